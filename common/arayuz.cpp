@@ -1,0 +1,160 @@
+#include "common/arayuz.h"
+
+#include "common/gorunum.h"
+#include "common/komut.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+QFont yazi_tipi(const QString& aile, int boyut_px, bool kalin, bool italik) {
+    QFont f = aile.isEmpty() ? QFont() : QFont(aile);
+    f.setPixelSize(boyut_px);
+    f.setBold(kalin);
+    f.setItalic(italik);
+    return f;
+}
+
+Giris::Giris(QWidget* parent, int width, const QString& placeholder_text) : QLineEdit(parent) {
+    setFixedWidth(width);
+    setPlaceholderText(placeholder_text);
+}
+
+void Giris::text_color(const QString& renk_adi) {
+    setStyleSheet(QStringLiteral("QLineEdit { color: %1; }").arg(renk(renk_adi).name()));
+}
+
+Buton::Buton(QWidget* parent, const QString& text, const ButonRenkleri& renkler, int width, int height)
+    : QPushButton(text, parent), yukseklik_(height) {
+    setFixedSize(width, height);
+    setCursor(Qt::PointingHandCursor);
+    configure_colors(renkler);
+    QObject::connect(this, &QPushButton::clicked, this, [this] {
+        if (komut_) komut_calistir(komut_);
+    });
+}
+
+void Buton::command(std::function<void()> komut) { komut_ = std::move(komut); }
+
+void Buton::configure_colors(const ButonRenkleri& renkler) {
+    renkler_ = renkler;
+    const QString fg = renkler.fg_color.isEmpty() ? QString(BUTON_RENGI) : renk(renkler.fg_color).name();
+    QString hover;
+    if (!renkler.hover_color.isEmpty())
+        hover = renk(renkler.hover_color).name();
+    else
+        hover = renkler.fg_color.isEmpty() ? QString(BUTON_UZERINDE_RENGI) : fg;
+    const QString yazi = renkler.text_color.isEmpty() ? QString(BUTON_METIN_RENGI) : renk(renkler.text_color).name();
+    setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; min-height: %4px; max-height: %4px; }"
+                                 "QPushButton:hover { background: %3; }")
+                      .arg(fg, yazi, hover)
+                      .arg(yukseklik_));
+}
+
+void Buton::genislige_yay() {
+    setMinimumWidth(0);
+    setMaximumWidth(QWIDGETSIZE_MAX);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+Etiket::Etiket(QWidget* parent, const QString& text, const QString& text_color_adi, int width)
+    : QLabel(text, parent) {
+    if (width > 0) setFixedWidth(width);
+    setAlignment(Qt::AlignCenter);
+    text_color(text_color_adi.isEmpty() ? QString(ETIKET_RENGI) : text_color_adi);
+}
+
+void Etiket::text_color(const QString& renk_adi) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, renk(renk_adi));
+    setPalette(p);
+}
+
+void Etiket::fg_color(const QString& renk_adi) {
+    arka_plan_uygula(this, renk_adi);
+}
+
+Cerceve::Cerceve(QWidget* parent, const QString& fg_color_adi, int corner_radius)
+    : QFrame(parent), renk_(fg_color_adi), yaricap_(corner_radius) {
+    if (renk_ == CERCEVE_VARSAYILAN) {
+        // A frame inside a frame takes the inner grey, as the widget set does.
+        bool icte = false;
+        for (QWidget* p = parent; p && !p->isWindow(); p = p->parentWidget())
+            if (dynamic_cast<Cerceve*>(p)) icte = true;
+        renk_ = icte ? IC_CERCEVE_RENGI : CERCEVE_RENGI;
+    }
+}
+
+void Cerceve::fg_color(const QString& renk_adi) {
+    renk_ = renk_adi;
+    update();
+}
+
+void Cerceve::paintEvent(QPaintEvent*) {
+    const QColor c = renk(renk_);
+    if (c.alpha() == 0) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawRoundedRect(QRectF(rect()), yaricap_, yaricap_);
+}
+
+KaydirmaliCerceve::KaydirmaliCerceve(QWidget* parent, const QString& label_text, int width, int height)
+    : Cerceve(parent) {
+    auto* dis = new QVBoxLayout(this);
+    dis->setContentsMargins(3, 3, 3, 3);
+    dis->setSpacing(0);
+    baslik_ = new QLabel(label_text, this);
+    baslik_->setAlignment(Qt::AlignCenter);
+    baslik_->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: %2px; color: %3; padding: 2px; }")
+                               .arg(KAYDIRMA_BASLIK_RENGI)
+                               .arg(KOSE_YARICAPI)
+                               .arg(ETIKET_RENGI));
+    if (label_text.isEmpty()) baslik_->hide();
+    dis->addWidget(baslik_);
+    alan_ = new QScrollArea(this);
+    alan_->setWidgetResizable(true);
+    alan_->setFrameShape(QFrame::NoFrame);
+    alan_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    icerik_ = new QWidget(alan_);
+    icerik_->setObjectName(QStringLiteral("icerik"));
+    icerik_->setAutoFillBackground(false);
+    alan_->viewport()->setAutoFillBackground(false);
+    duzen_ = new QVBoxLayout(icerik_);
+    duzen_->setContentsMargins(0, 0, 0, 0);
+    duzen_->setSpacing(0);
+    duzen_->setAlignment(Qt::AlignTop);
+    alan_->setWidget(icerik_);
+    dis->addWidget(alan_, 1);
+    if (width > 0) setFixedWidth(width + 6);
+    if (height > 0) setFixedHeight(height + 6 + (label_text.isEmpty() ? 0 : baslik_->sizeHint().height()));
+}
+
+void KaydirmaliCerceve::icerigi_temizle() {
+    const auto cocuklar = icerik_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* w : cocuklar) delete w;
+}
+
+SecimMenusu::SecimMenusu(QWidget* parent, const QStringList& values, int width, int height) : QComboBox(parent) {
+    addItems(values);
+    setFixedSize(width, height);
+    QObject::connect(this, &QComboBox::textActivated, this, [this](const QString& deger) {
+        if (komut_) komut_calistir([&] { komut_(deger); });
+    });
+}
+
+void SecimMenusu::set(const QString& deger) {
+    const int i = findText(deger);
+    if (i >= 0)
+        setCurrentIndex(i);
+    else {
+        // The widget set shows any value set on the menu, listed or not.
+        setEditable(false);
+        addItem(deger);
+        setCurrentIndex(count() - 1);
+    }
+}
+
+void SecimMenusu::command(std::function<void(const QString&)> komut) { komut_ = std::move(komut); }

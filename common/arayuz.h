@@ -1,0 +1,112 @@
+#pragma once
+
+// The widget kit: small classes that carry the widget set's options (fg_color, hover_color,
+// text_color, corner_radius, width, height, placeholder_text, label_text) onto Qt widgets, so a
+// window can be written as its description reads. Widths and heights are the widget set's pixels;
+// font sizes given to `yazi_tipi` are pixels too, as the widget set's fonts are.
+
+#include <QComboBox>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QScrollArea;
+class QVBoxLayout;
+
+// A font of the widget set: family (empty = default), size in pixels, bold or not.
+QFont yazi_tipi(const QString& aile, int boyut_px, bool kalin = false, bool italik = false);
+
+// Entry with an optional placeholder; reads as empty while it shows the placeholder.
+class Giris : public QLineEdit {
+public:
+    explicit Giris(QWidget* parent, int width = 140, const QString& placeholder_text = {});
+    void text_color(const QString& renk);
+    // The widget set's insert(0, text) on an entry.
+    void insert_at_start(const QString& metin) { setText(metin + text()); }
+    void delete_all() { clear(); }
+};
+
+struct ButonRenkleri {
+    QString fg_color;     // empty: the theme's blue
+    QString hover_color;  // empty: the theme's darker blue, or fg_color when fg_color is given
+    QString text_color;   // empty: the theme's light text
+};
+
+// Button whose command runs through the command guard.
+class Buton : public QPushButton {
+public:
+    Buton(QWidget* parent, const QString& text, const ButonRenkleri& renkler = {}, int width = 140,
+          int height = 28);
+    void command(std::function<void()> komut);
+    // Changes colours after creation (configure(fg_color=..., text=...)).
+    void configure_colors(const ButonRenkleri& renkler);
+    // Width stretches with the layout instead of staying fixed (grid sticky "ew").
+    void genislige_yay();
+
+private:
+    std::function<void()> komut_;
+    ButonRenkleri renkler_;
+    int yukseklik_;
+};
+
+// Label: transparent background, the theme's text colour unless given.
+class Etiket : public QLabel {
+public:
+    explicit Etiket(QWidget* parent, const QString& text = {}, const QString& text_color = {},
+                    int width = 0);
+    void text_color(const QString& renk);
+    void fg_color(const QString& renk);
+};
+
+// Frame with a fill colour and rounded corners, painted by itself so the colour does not leak
+// into its children. "transparent" paints nothing.
+class Cerceve : public QFrame {
+public:
+    explicit Cerceve(QWidget* parent, const QString& fg_color = CERCEVE_VARSAYILAN, int corner_radius = 6);
+    void fg_color(const QString& renk);
+    QString fg_color() const { return renk_; }
+
+    static inline const QString CERCEVE_VARSAYILAN = QStringLiteral("default");  // the theme's frame grey
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QString renk_;
+    int yaricap_;
+};
+
+// Scrollable frame with a caption (label_text): children go into `icerik()`, stacked top-down.
+class KaydirmaliCerceve : public Cerceve {
+public:
+    KaydirmaliCerceve(QWidget* parent, const QString& label_text, int width = 0, int height = 0);
+    QWidget* icerik() const { return icerik_; }
+    QVBoxLayout* icerik_duzeni() const { return duzen_; }
+    QLabel* baslik() const { return baslik_; }
+    // Destroys every widget inside the frame's content.
+    void icerigi_temizle();
+
+private:
+    QLabel* baslik_ = nullptr;
+    QScrollArea* alan_ = nullptr;
+    QWidget* icerik_ = nullptr;
+    QVBoxLayout* duzen_ = nullptr;
+};
+
+// Option menu: a fixed list of values, one selected, a command called with the new value.
+class SecimMenusu : public QComboBox {
+public:
+    SecimMenusu(QWidget* parent, const QStringList& values, int width = 140, int height = 28);
+    QString get() const { return currentText(); }
+    void set(const QString& deger);
+    void command(std::function<void(const QString&)> komut);
+
+private:
+    std::function<void(const QString&)> komut_;
+};

@@ -17,7 +17,7 @@ QFont yazi_tipi(const QString& aile, int boyut_px, bool kalin, bool italik) {
 }
 
 Giris::Giris(QWidget* parent, int width, const QString& placeholder_text) : QLineEdit(parent) {
-    setFixedWidth(width);
+    setFixedSize(width, VARSAYILAN_YUKSEKLIK);
     setPlaceholderText(placeholder_text);
 }
 
@@ -46,10 +46,13 @@ void Buton::configure_colors(const ButonRenkleri& renkler) {
     else
         hover = renkler.fg_color.isEmpty() ? QString(BUTON_UZERINDE_RENGI) : fg;
     const QString yazi = renkler.text_color.isEmpty() ? QString(BUTON_METIN_RENGI) : renk(renkler.text_color).name();
-    setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; min-height: %4px; max-height: %4px; }"
+    // Self-contained, so the button looks the same with or without the application's sheet;
+    // its size comes from setFixedSize, not from the sheet.
+    setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: %4px;"
+                                 " padding: 0px 4px; }"
                                  "QPushButton:hover { background: %3; }")
                       .arg(fg, yazi, hover)
-                      .arg(yukseklik_));
+                      .arg(KOSE_YARICAPI));
 }
 
 void Buton::genislige_yay() {

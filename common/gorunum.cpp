@@ -38,20 +38,16 @@ void gorunumu_ayarla(QApplication& uygulama) {
 
     uygulama.setStyleSheet(QStringLiteral(
         "QLineEdit { background: %1; border: 2px solid %2; border-radius: %3px; color: %4;"
-        " padding: 0px 4px; min-height: %5px; max-height: %5px; }"
-        "QPushButton { background: %6; color: %7; border: none; border-radius: %3px;"
-        " min-height: %8px; padding: 0px 6px; }"
-        "QPushButton:hover { background: %9; }"
-        "QComboBox { background: %6; color: %7; border: none; border-radius: %3px; min-height: %8px;"
-        " padding: 0px 8px; }"
-        "QComboBox::drop-down { background: %9; border-top-right-radius: %3px;"
+        " padding: 0px 4px; }"
+        "QPushButton { background: %5; color: %6; border: none; border-radius: %3px; padding: 0px 4px; }"
+        "QPushButton:hover { background: %7; }"
+        "QComboBox { background: %5; color: %6; border: none; border-radius: %3px; padding: 0px 8px; }"
+        "QComboBox::drop-down { background: %7; border-top-right-radius: %3px;"
         " border-bottom-right-radius: %3px; width: 24px; }"
         "QScrollArea { background: transparent; border: none; }")
                                 .arg(GIRIS_ARKA_PLANI, GIRIS_KENARI)
                                 .arg(KOSE_YARICAPI)
                                 .arg(ETIKET_RENGI)
-                                .arg(VARSAYILAN_YUKSEKLIK - 4)
                                 .arg(BUTON_RENGI, BUTON_METIN_RENGI)
-                                .arg(VARSAYILAN_YUKSEKLIK)
                                 .arg(BUTON_UZERINDE_RENGI));
 }

@@ -63,6 +63,7 @@ VelmoraUygulamasi::VelmoraUygulamasi(std::vector<TezgahKaydi> kayitlar) : kayitl
     izgara->setVerticalSpacing(0);
     izgara->setColumnStretch(0, 1);
     izgara->setColumnStretch(1, 1);
+    izgara->setRowStretch(4, 1);  // rows without weight keep to the top, as a grid does
     int i = 0;
     for (const MenuButonu& m : MENU) {
         const QString metin = QString::fromUtf8(m.metin);

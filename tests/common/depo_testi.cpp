@@ -1,0 +1,67 @@
+#include "common/cikti_yolu.h"
+#include "common/veritabani.h"
+#include "tests/destek/gecici_dizin.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTime>
+
+using CiktiYolu = GeciciDizinTesti;
+using VeritabaniSarmalayici = GeciciDizinTesti;
+
+TEST_F(CiktiYolu, KlasorOlusturulurVeAlinmisAdEzilmez) {
+    const CiktiDosyasi ilk = cikti_yolu_hazirla("Deneme_");
+    EXPECT_TRUE(QFileInfo(QStringLiteral("Çıktılar")).isDir());
+    EXPECT_EQ(ilk.yol, QStringLiteral("Çıktılar/") + ilk.ad);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Deneme_\\d{6}\\.pdf$")).match(ilk.ad).hasMatch()) << ilk.ad.toStdString();
+
+    // Take this second's name and the next one's, so the call cannot slip past both.
+    const QTime simdi = QTime::currentTime();
+    for (int s = 0; s < 2; ++s)
+        dosyaya_yaz(QStringLiteral("Çıktılar/Deneme_") + simdi.addSecs(s).toString("HHmmss") + ".pdf", "eski");
+    const CiktiDosyasi ikinci = cikti_yolu_hazirla("Deneme_");
+    EXPECT_TRUE(ikinci.ad.endsWith(QStringLiteral("_2.pdf"))) << ikinci.ad.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ikinci.yol));
+}
+
+TEST_F(CiktiYolu, KlasorYerindeDosyaVarsaHata) {
+    QFile f(QStringLiteral("Çıktılar"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_THROW(cikti_yolu_hazirla("Deneme_"), CiktiHatasi);
+}
+
+TEST_F(VeritabaniSarmalayici, SqliteMesajiTasinir) {
+    Veritabani db("x.db");
+    try {
+        db.tek_satir("SELECT * FROM SutunGrafik");
+        FAIL();
+    } catch (const VeritabaniHatasi& e) {
+        EXPECT_STREQ(e.what(), "no such table: SutunGrafik");
+    }
+}
+
+TEST_F(VeritabaniSarmalayici, OnaylanmayanIslemGeriAlinir) {
+    Veritabani db("x.db");
+    db.calistir("CREATE TABLE t (a TEXT)");
+    db.hazirla("INSERT INTO t VALUES (?)").bagla(1, QStringLiteral("eski")).adim();
+    try {
+        Islem islem(db);
+        db.calistir("DROP TABLE t");
+        throw std::runtime_error("yarıda");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(db.tek_satir("SELECT a FROM t").value(0).toString(), QStringLiteral("eski"));
+}
+
+TEST_F(VeritabaniSarmalayici, DegerlerSqliteTurleriyleDoner) {
+    Veritabani db("x.db");
+    db.calistir("CREATE TABLE t (a TEXT, b REAL, c INTEGER)");
+    db.hazirla("INSERT INTO t VALUES (?,?,?)").bagla_hepsi({QStringLiteral("ğ'; DROP TABLE t;--"), 2.5, QVariant()}).adim();
+    const QVariantList r = db.tek_satir("SELECT * FROM t");
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_EQ(r[0].toString(), QStringLiteral("ğ'; DROP TABLE t;--"));
+    EXPECT_EQ(r[1].typeId(), QMetaType::Double);
+    EXPECT_TRUE(r[2].isNull());
+}

@@ -1,0 +1,80 @@
+#include "shell/baslat.h"
+#include "shell/grafik_db.h"
+#include "shell/splash.h"
+#include "shell/velmora_uygulamasi.h"
+#include "tests/destek/gecici_dizin.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTimer>
+
+#include <cmath>
+
+using Baslatma = GeciciDizinTesti;
+
+TEST(Splash, YediAdimMetinDegerVeOrtalama) {
+    QStringList metinler;
+    std::vector<double> degerler;
+    QPoint konum;
+    QSize boyut;
+    splash_ekrani(0, [&](const SplashAdimi& a) {
+        metinler << a.pencere->findChild<QLabel*>("log_label")->text();
+        degerler.push_back(a.pencere->findChild<QProgressBar*>("progress")->property("deger").toDouble());
+        EXPECT_EQ(a.pencere->findChild<QLabel*>("lbl_baslik")->text(), QStringLiteral("VELMORA v1.0"));
+        EXPECT_EQ(a.pencere->windowTitle(), QStringLiteral("Sistem Yükleniyor..."));
+        EXPECT_TRUE(a.pencere->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_TRUE(a.pencere->isVisible());
+        konum = a.pencere->pos();
+        boyut = a.pencere->size();
+    });
+    EXPECT_EQ(metinler, (QStringList{"Yükleniyor: sqlite3 (Veritabanı)", "Yükleniyor: matplotlib (Grafik Motoru)",
+                                     "Yükleniyor: reportlab (PDF Oluşturucu)", "Yükleniyor: customtkinter (Arayüz)",
+                                     "Yükleniyor: PIL (Görüntü İşleme)", "Yükleniyor: numpy (Matematiksel Hesaplama)",
+                                     "Yükleniyor: Sistem Hazırlanıyor..."}));
+    const double beklenen[] = {14.29, 28.57, 42.86, 57.14, 71.43, 85.71, 100};
+    ASSERT_EQ(degerler.size(), 7u);
+    for (int i = 0; i < 7; ++i) EXPECT_NEAR(degerler[i], beklenen[i], 0.005);
+    const QRect ekran = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(konum, QPoint(ekran.width() / 2 - 225, ekran.height() / 2 - 140));
+    EXPECT_EQ(boyut, QSize(450, 280));
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), QStringLiteral("splash"));
+}
+
+TEST(Splash, AdimlarBeklemeSuresiKadarSurer) {
+    QElapsedTimer t;
+    t.start();
+    splash_ekrani(20);
+    EXPECT_GE(t.elapsed(), 7 * 20);
+}
+
+TEST_F(Baslatma, AnaPencereKapaninca0DonerVeritabaniOlusur) {
+    bool goruldu = false;
+    const int kod = program_calistir(*qApp, 0, [&](VelmoraUygulamasi& app) {
+        goruldu = app.isVisible();
+        QTimer::singleShot(0, &app, [&app] { app.close(); });
+    });
+    EXPECT_EQ(kod, 0);
+    EXPECT_TRUE(goruldu);
+    EXPECT_TRUE(QFileInfo::exists("grafik_verileri.db"));
+    ASSERT_TRUE(db_servis);
+    EXPECT_FALSE(db_servis->son_kaydi_getir("SekilGrafigi").has_value());
+    db_servis.reset();
+}
+
+TEST_F(Baslatma, VeritabaniAcilamazsaDurum1RaporVeAnaPencereYok) {
+    // A folder in the database's place cannot be opened, whoever runs the test.
+    ASSERT_TRUE(QDir().mkdir("grafik_verileri.db"));
+    bool ana_pencere = false;
+    CiktiYakala hata(true);
+    const int kod = program_calistir(*qApp, 0, [&](VelmoraUygulamasi&) { ana_pencere = true; });
+    EXPECT_EQ(kod, 1);
+    EXPECT_FALSE(ana_pencere);
+    EXPECT_NE(hata.al().find("unable to open database file"), std::string::npos) << hata.al();
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible());
+    db_servis.reset();
+}

@@ -2,6 +2,7 @@
 
 #include "common/ana_pencere.h"
 #include "common/arayuz.h"
+#include "common/gorunum.h"
 #include "common/soru_satirlari.h"
 
 #include <QGridLayout>
@@ -190,7 +191,9 @@ void SiklikTablosuTezgahi::satirlari_olustur() {
     veri_kontrolleri.clear();
     const QStringList etiketler = etiketleri_ayir(entry_veriler->text());
     for (const QString& etiket : etiketler) {
-        auto* satir = new Cerceve(sol_veri_panel->icerik());
+        // The widget set gives a frame the inner grey only when its master is a plain frame of
+        // the theme's colour; a scrollable frame is not, so the rows keep the frame grey.
+        auto* satir = new Cerceve(sol_veri_panel->icerik(), QString::fromLatin1(CERCEVE_RENGI));
         auto* yatay = new QHBoxLayout(satir);
         yatay->setContentsMargins(10, 0, 10, 0);
         yatay->setSpacing(0);
@@ -214,7 +217,7 @@ void SiklikTablosuTezgahi::tablo_onizle() {
         onizleme_metni(entry_baslik->text(), entry_sutun_sol->text(), entry_sutun_sag->text(), satirlar);
 
     if (!preview_label) {
-        sag_panel = new Cerceve(orta_panel);
+        sag_panel = new Cerceve(orta_panel, QString::fromLatin1(CERCEVE_RENGI));  // master is transparent
         sag_panel->setObjectName(QStringLiteral("sag_panel"));
         sag_panel->setMinimumWidth(300);
         auto* sag = new QVBoxLayout(sag_panel);

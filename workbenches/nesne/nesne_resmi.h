@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <stdexcept>
+
+// The pictures of the picture pictograph: a file read as RGBA and resized to 100 x 100 pixels
+// with Lanczos-3, as the classic imaging libraries resize (premultiplied alpha, separable passes
+// horizontal then vertical, the filter's support widened by the scale when shrinking, 22-bit
+// fixed-point weights, 8-bit results between the passes).
+
+class ResimHatasi : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Largest picture that is decoded: beyond it a file counts as unreadable (4 bytes a pixel,
+// at most a few copies alive while it is converted and resized).
+inline constexpr std::int64_t NESNE_RESMI_EN_FAZLA_PIKSEL = 32'000'000;
+inline constexpr int NESNE_RESMI_KENARI = 100;
+
+// Any picture to `genislik` x `yukseklik` (the aspect ratio is not kept); result ARGB32, not
+// premultiplied. A picture already of that size comes back as it is (converted to ARGB32).
+QImage lanczos_boyutlandir(const QImage& kaynak, int genislik, int yukseklik);
+
+// Reads the file at `yol`, converts it to RGBA and resizes it to 100 x 100. Raises ResimHatasi
+// when the path is a folder, the file is no picture that can be read, or it is too large.
+QImage nesne_resmi_oku(const QString& yol);

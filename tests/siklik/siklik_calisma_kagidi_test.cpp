@@ -258,6 +258,30 @@ TEST_F(SiklikCalismaKagidi, PdfDosyasiYazilirVeOkunur) {
     EXPECT_EQ(QDir(QStringLiteral("Çıktılar")).entryList(QDir::Files).size(), 2);
 }
 
+// Read back: 30 rows, every label printed once, none on the footer or off the page.
+TEST_F(SiklikCalismaKagidi, OtuzSatirlikTabloPdfdeOkunur) {
+    SiklikPenceresi p;
+    p.satirlar(etiket_listesi(30).join(QLatin1Char(',')));
+    p.sorular(tek_satirlik_sorular(4));
+    p->pdf_olustur();
+    const QStringList dosyalar = QDir(QStringLiteral("Çıktılar")).entryList(QDir::Files);
+    ASSERT_EQ(dosyalar.size(), 1);
+    const PdfBelge b = pdf_oku(QStringLiteral("Çıktılar/") + dosyalar[0]);
+    ASSERT_TRUE(b.acildi);
+    ASSERT_EQ(b.sayfa_sayisi, 2);
+    for (int i = 1; i <= 30; ++i) {
+        const QString etiket = QStringLiteral("Etiket%1").arg(i);
+        const auto s1 = b.bul(0, etiket);
+        const auto s2 = b.bul(1, etiket);
+        ASSERT_EQ(s1.size() + s2.size(), 1u) << i;
+        const QRectF kutu = s1.empty() ? s2[0] : s1[0];
+        EXPECT_GT(kutu.top(), 3.5 * cm) << i;                        // below the band
+        EXPECT_LT(kutu.bottom(), b.sayfa_yuksekligi - 2.5 * cm) << i;  // above the footer
+    }
+    EXPECT_TRUE(b.sayfa_metinleri[1].contains(QStringLiteral("Sıklık Tablosu")));
+    EXPECT_TRUE(b.sayfa_metinleri[1].contains(QStringLiteral("Sayfa: 2")));
+}
+
 TEST_F(SiklikCalismaKagidi, YazilamayanKlasorHataVerirBaslikKalir) {
     SiklikPenceresi p;
     const QString once = p->windowTitle();

@@ -6,10 +6,10 @@
 #include "common/soru_satirlari.h"
 
 #include <QGridLayout>
-
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 

@@ -36,7 +36,8 @@ ParagrafStili soru_stili(const CalismaFontlari& fontlar);
 // the whole width is split between letters, its first piece filling the current line
 // (ReportLab's splitLongWords), so nothing runs past the width. Height = lines x leading.
 // draw_on(x, y) places the paragraph's lower-left corner at (x, y) like drawOn: the first
-// baseline lies the font's ascent below the top (y + height), further lines a leading apart.
+// baseline lies the first line's font size below the top (y + height), further lines a leading
+// apart (ReportLab's drawPara; checked pixel for pixel against the reference worksheets).
 class Paragraf {
 public:
     Paragraf(std::vector<YaziParcasi> parcalar, ParagrafStili stil);

@@ -16,6 +16,15 @@
 //   page label "Sayfa: <n>" gray, regular 8, right-aligned.
 // It leaves the fill colour "gray" and the font regular 8 behind; stroke colour and line width
 // are untouched.
+//
+// The five workbenches' values, as their Parts give them (S = site_etiketi()):
+//   workbench  name line (dots)      class line dots  lesson / topic                         footer              date  page label
+//   sutun      "AD SOYAD  : " (45)   45               "DERS: MATEMATİK" / "KONU: SÜTUN GRAFİĞİ"  S + " Velmora v1.0"    0.7   W - 1 cm, 1 cm
+//   siklik     "AD SOYAD  : " (45)   45               "DERS: MATEMATİK" / "KONU: SIKLIK TABLOSU" S + " | Velmora v1.0"  0.7   W - 1 cm, 1 cm
+//   cetele     "AD SOYAD  : " (45)   45               "DERS: MATEMATİK" / "KONU: ÇETELE TABLOSU" S + " | Velmora v1.0"  0.7   W - 1 cm, 1 cm
+//   sekil      "AD SOYAD : " (45)    46               "Ders: Matematik" / "Konu: ŞEKİL GRAFİĞİ"  S + " | Velmora v1.0"  0.6   W - 1 cm, 1.2 cm
+//   nesne      "AD SOYAD : " (45)    46               "Ders: Matematik" / "Konu: Nesne Grafiği"  S + " | Velmora v1.0"  0.6   W - 1.2 cm, 1.2 cm
+// (class line: "SINIF / NO : " and the dots; date: baseline cm below the top edge.)
 struct SayfaCercevesi {
     QString ad_satiri;    // e.g. noktali_satir("AD SOYAD  : ", 45)
     QString sinif_satiri; // e.g. noktali_satir("SINIF / NO : ", 45)

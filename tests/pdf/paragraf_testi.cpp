@@ -195,3 +195,18 @@ TEST_F(ParagrafTesti, UsttenCizimUstKenaraGore) {
     EXPECT_EQ(yazilar[0].kutu.y(), 390);
     EXPECT_EQ(yazilar[0].kutu.x(), 10.5 * cm);
 }
+
+TEST_F(ParagrafTesti, DuzlemDisiHarflerVeSifirGenislik) {
+    // Letters beyond the basic plane (two UTF-16 units each) are one letter; a zero width
+    // still ends: every letter on a line of its own.
+    Paragraf p = soru_paragrafi(1, QStringLiteral("a😀b 𝒳"), soru_stili(HELVETICA), HELVETICA);
+    p.wrap(7.5 * cm);
+    EXPECT_EQ(p.satirlar(), QStringList{QStringLiteral("Soru-1: a😀b 𝒳")});
+    Paragraf dar = soru_paragrafi(1, QStringLiteral("ab😀"), soru_stili(HELVETICA), HELVETICA);
+    dar.wrap(0);
+    EXPECT_EQ(dar.satirlar().join(QString()), QStringLiteral("Soru-1:ab😀"));
+    Tuval c;
+    p.draw_on(c, 50, 500);
+    c.draw_string(50, 400, QStringLiteral("😀 ğ"));
+    EXPECT_TRUE(pdf_bayt_oku(c.bitir(), yol("emoji.pdf")).acildi);
+}

@@ -2,6 +2,8 @@
 #include "tests/destek/gecici_dizin.h"
 #include "tests/pdf/pdf_yardim.h"
 
+#include <QElapsedTimer>
+
 #include <cmath>
 
 namespace {
@@ -216,4 +218,20 @@ TEST_F(SoruBlokTesti, SorusuzCalismaKagidiTekSayfa) {
     const double y = kagit.sorulari_ciz({QString(), QString()}, 300, cetele_soru_geometrisi());
     EXPECT_EQ(y, 300);
     EXPECT_EQ(pdf_bayt_oku(kagit.bitir(), yol("bos.pdf")).sayfa_sayisi, 1);
+}
+
+TEST_F(SoruBlokTesti, BesYuzSoruMilisaniyelerde) {
+    QElapsedTimer saat;
+    saat.start();
+    CalismaKagidi kagit(cerceve());  // the system's fonts, searched as a worksheet does
+    QStringList sorular;
+    for (int i = 0; i < 500; ++i)
+        sorular << QStringLiteral("Kaç öğrenci oy kullanmıştır? %1").arg(i);  // one line each
+    std::vector<SoruBlogu> bloklar;
+    kagit.sorulari_ciz(sorular, H - 15.1 * cm, nesne_soru_geometrisi(), &bloklar);
+    const QByteArray pdf = kagit.bitir();
+    EXPECT_EQ(bloklar.size(), 250u);
+    EXPECT_EQ(kagit.sayfa_no(), 1 + (250 - 3 + 5) / 6);  // 3 blocks on page 1, 6 on every further page
+    EXPECT_LT(saat.elapsed(), 3000) << "ms";
+    EXPECT_LT(pdf.size(), 5 * 1024 * 1024);
 }

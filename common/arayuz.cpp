@@ -26,8 +26,11 @@ void Giris::text_color(const QString& renk_adi) {
 }
 
 Buton::Buton(QWidget* parent, const QString& text, const ButonRenkleri& renkler, int width, int height)
-    : QPushButton(text, parent), yukseklik_(height) {
-    setFixedSize(width, height);
+    : QPushButton(text, parent), genislik_(width), yukseklik_(height) {
+    // The width is a least width: a longer text widens the button instead of being cut.
+    setFixedHeight(height);
+    setMinimumWidth(width);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
     configure_colors(renkler);
     QObject::connect(this, &QPushButton::clicked, this, [this] {
@@ -59,6 +62,11 @@ void Buton::genislige_yay() {
     setMinimumWidth(0);
     setMaximumWidth(QWIDGETSIZE_MAX);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize Buton::sizeHint() const {
+    const int metin = fontMetrics().horizontalAdvance(text()) + 2 * 12;
+    return {std::max(genislik_, metin), yukseklik_};
 }
 
 Etiket::Etiket(QWidget* parent, const QString& text, const QString& text_color_adi, int width)

@@ -48,10 +48,13 @@ public:
     void configure_colors(const ButonRenkleri& renkler);
     // Width stretches with the layout instead of staying fixed (grid sticky "ew").
     void genislige_yay();
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 private:
     std::function<void()> komut_;
     ButonRenkleri renkler_;
+    int genislik_;
     int yukseklik_;
 };
 

@@ -1,0 +1,250 @@
+#include "tests/sutun/sutun_destek.h"
+#include "tests/destek/pdf_okuyucu.h"
+
+#include "common/ayarlar.h"
+#include "common/arayuz.h"
+#include "common/pdf/tuval.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QElapsedTimer>
+#include <QTime>
+
+namespace {
+
+const double SAYFA_H = A4_YUKSEKLIK;
+
+// The one worksheet written into Çıktılar.
+QString tek_pdf() {
+    const QStringList l = QDir(QStringLiteral("Çıktılar")).entryList({"*.pdf"}, QDir::Files);
+    return l.size() == 1 ? QStringLiteral("Çıktılar/") + l.first() : QString();
+}
+
+// Baseline of a word, in points below the top edge, from poppler's box (which reaches below
+// the baseline by the font's descent, about 0.21 em for Arial / Liberation Sans).
+double taban_ustten(const QRectF& kutu, double boyut) { return kutu.bottom() - 0.212 * boyut; }
+
+}  // namespace
+
+class SutunKagitTesti : public SutunTesti {
+protected:
+    void ornek(int soru_sayisi) {
+        p->entry_baslik->setText(QStringLiteral("Sınıfımızın Sevdiği Meyveler"));
+        p->entry_x_eksen->setText("Meyveler");
+        p->entry_y_eksen->setText(QStringLiteral("Öğrenci Sayısı"));
+        satirlar(QStringLiteral("Elma, Armut, Çilek, Üzüm, Şeftali, Kiraz, Muz, Portakal"),
+                 {"3", "5", "5", "8", "2", "9", "4", "7"});
+        for (int i = 1; i <= soru_sayisi; ++i) p->yeni_soru_satiri(QString("Soru metni %1").arg(i));
+    }
+    PdfBelge yaz() {
+        p->pdf_olustur();
+        const QString yol = tek_pdf();
+        EXPECT_FALSE(yol.isEmpty());
+        return pdf_oku(yol);
+    }
+};
+
+TEST_F(SutunKagitTesti, SayfaSayilariVeSayfaEtiketleri) {
+    const std::pair<int, int> durumlar[] = {{0, 1}, {1, 1}, {4, 1}, {5, 2}, {12, 2}, {13, 3}};
+    for (auto [soru, sayfa] : durumlar) {
+        SCOPED_TRACE(soru);
+        QDir(QStringLiteral("Çıktılar")).removeRecursively();
+        p->destroy();
+        p = new SutunGrafigiTezgahi(ana);
+        ornek(soru);
+        const PdfBelge b = yaz();
+        ASSERT_TRUE(b.acildi);
+        EXPECT_EQ(b.sayfa_sayisi, sayfa);
+        for (int i = 0; i < b.sayfa_sayisi; ++i) {
+            const auto etiket = b.bul(i, "Sayfa:");
+            ASSERT_EQ(etiket.size(), 1u);
+            const auto no = b.bul(i, QString::number(i + 1));
+            bool yaninda = false;
+            for (const QRectF& k : no) yaninda |= std::abs(k.top() - etiket[0].top()) < 1 && k.left() > etiket[0].right();
+            EXPECT_TRUE(yaninda) << "page " << i + 1;
+            // Right end 1 cm from the right edge, baseline 1 cm above the bottom.
+            EXPECT_NEAR(taban_ustten(etiket[0], 8), SAYFA_H - 1 * cm, 1.5);
+        }
+        // Every printed question once, on the page its row falls on: 4 on page 1, 8 on each further page.
+        for (int k = 1; k <= soru; ++k) {
+            const int beklenen_sayfa = k <= 4 ? 0 : (k - 5) / 8 + 1;
+            EXPECT_EQ(b.bul(beklenen_sayfa, QString("Soru-%1:").arg(k)).size(), 1u) << k;
+        }
+    }
+}
+
+TEST_F(SutunKagitTesti, IlkSayfaGeometrisi) {
+    ornek(5);
+    const PdfBelge b = yaz();
+    ASSERT_TRUE(b.acildi);
+    EXPECT_NEAR(b.sayfa_yuksekligi, SAYFA_H, 0.01);
+
+    const auto grafik = b.bul(0, "Grafik:");
+    ASSERT_EQ(grafik.size(), 1u);
+    EXPECT_NEAR(grafik[0].left(), 1.2 * cm, 0.5);
+    EXPECT_NEAR(taban_ustten(grafik[0], 12), 14.2 * cm, 1.5);
+    const auto baslik = b.bul(0, QStringLiteral("Sınıfımızın"));
+    ASSERT_EQ(baslik.size(), 1u);
+    EXPECT_NEAR(baslik[0].left(), 2.8 * cm, 0.5);
+
+    const auto kok = b.bul(0, QStringLiteral("Aşağıdaki"));
+    ASSERT_EQ(kok.size(), 1u);
+    EXPECT_NEAR(kok[0].left(), 1.2 * cm, 0.5);
+    EXPECT_NEAR(taban_ustten(kok[0], 11), 15.1 * cm, 1.5);
+
+    // First block top 16.3 cm below the top edge: the first baseline lies one ascent lower.
+    const auto s1 = b.bul(0, "Soru-1:");
+    const auto s2 = b.bul(0, "Soru-2:");
+    const auto s3 = b.bul(0, "Soru-3:");
+    ASSERT_EQ(s1.size(), 1u);
+    ASSERT_EQ(s2.size(), 1u);
+    ASSERT_EQ(s3.size(), 1u);
+    EXPECT_NEAR(s1[0].left(), 1.2 * cm, 0.5);
+    EXPECT_NEAR(s2[0].left(), 10.5 * cm, 0.5);
+    EXPECT_NEAR(s1[0].top(), s2[0].top(), 0.1);
+    EXPECT_GT(taban_ustten(s1[0], 10), 16.3 * cm + 7);
+    EXPECT_LT(taban_ustten(s1[0], 10), 16.3 * cm + 11);
+    // Blocks 5 cm apart.
+    EXPECT_NEAR(s3[0].top() - s1[0].top(), 5 * cm, 0.5);
+    // Page 2 starts 4.5 cm below the top, question 5 alone on the left.
+    const auto s5 = b.bul(1, "Soru-5:");
+    ASSERT_EQ(s5.size(), 1u);
+    EXPECT_NEAR(s5[0].left(), 1.2 * cm, 0.5);
+    EXPECT_GT(taban_ustten(s5[0], 10), 4.5 * cm + 7);
+    EXPECT_LT(taban_ustten(s5[0], 10), 4.5 * cm + 11);
+
+    // The frame on both pages.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(b.sayfa_metinleri[i].contains(QStringLiteral("KONU: SÜTUN GRAFİĞİ")));
+        EXPECT_TRUE(b.sayfa_metinleri[i].contains(QStringLiteral("DERS: MATEMATİK")));
+        EXPECT_EQ(b.bul(i, "SOYAD").size(), 1u);
+        EXPECT_EQ(b.bul(i, QString(45, '.')).size(), 2u);  // name and class lines
+        EXPECT_TRUE(b.sayfa_metinleri[i].contains(site_etiketi() + " Velmora v1.0"));
+        EXPECT_TRUE(b.sayfa_metinleri[i].contains(QDate::currentDate().toString("dd.MM.yyyy")));
+    }
+}
+
+TEST_F(SutunKagitTesti, BosBaslikVeKokVarsayilanlariBosluklarKalir) {
+    satirlar("A", {"1"});
+    PdfBelge b = yaz();
+    EXPECT_TRUE(b.sayfa_metinleri[0].contains(QStringLiteral("Sütun Grafiği")));
+    EXPECT_TRUE(b.sayfa_metinleri[0].contains(QStringLiteral("Aşağıdaki soruları grafiğe göre cevaplayalım.")));
+
+    QDir(QStringLiteral("Çıktılar")).removeRecursively();
+    p->entry_baslik->setText("   ");
+    p->entry_soru_koku->setText("  ");
+    b = yaz();
+    EXPECT_FALSE(b.sayfa_metinleri[0].contains(QStringLiteral("Sütun Grafiği")));
+    EXPECT_FALSE(b.sayfa_metinleri[0].contains(QStringLiteral("Aşağıdaki")));
+}
+
+TEST_F(SutunKagitTesti, BasilanSorularNumaralarVeOzelKarakterler) {
+    satirlar("A", {"1"});
+    p->yeni_soru_satiri("x < y & z > w");
+    p->yeni_soru_satiri();
+    p->yeni_soru_satiri("   ");
+    p->yeni_soru_satiri(QStringLiteral("ğüşiöç İĞÜŞÖÇı"));
+    const PdfBelge b = yaz();
+    const QString& metin = b.sayfa_metinleri[0];
+    EXPECT_TRUE(metin.contains("x < y & z > w"));
+    EXPECT_TRUE(metin.contains(QStringLiteral("ğüşiöç İĞÜŞÖÇı")));
+    EXPECT_EQ(b.bul(0, "Soru-1:").size(), 1u);
+    EXPECT_EQ(b.bul(0, "Soru-2:").size(), 1u);  // the blanks-only row, printed
+    EXPECT_EQ(b.bul(0, "Soru-3:").size(), 1u);
+    EXPECT_TRUE(b.bul(0, "Soru-4:").empty());
+    EXPECT_FALSE(b.fontlar.isEmpty());
+}
+
+TEST_F(SutunKagitTesti, GeciciResimSilinirBaslikDegisir) {
+    satirlar("A, B", {"1", "2"});
+    const QTime once = QTime::currentTime();
+    p->pdf_olustur();
+    const QString yol = tek_pdf();
+    ASSERT_FALSE(yol.isEmpty());
+    EXPECT_FALSE(QFile::exists("temp_sutun_final.png"));
+    const QString ad = QFileInfo(yol).fileName();
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("SÜTUN GRAFİĞİ PDF HAZIR: ") + ad);
+    EXPECT_TRUE(ad.startsWith("Sutun_Grafik_"));
+    const QTime dosya_zamani = QTime::fromString(ad.mid(13, 6), "HHmmss");
+    ASSERT_TRUE(dosya_zamani.isValid());
+    EXPECT_LE(std::abs(once.secsTo(dosya_zamani)), 2);
+}
+
+TEST_F(SutunKagitTesti, VarOlanDosyaUzerineYazilmaz) {
+    satirlar("A", {"1"});
+    QDir().mkdir(QStringLiteral("Çıktılar"));
+    // Occupy the names of this second and the next few.
+    const QTime simdi = QTime::currentTime();
+    for (int i = 0; i < 5; ++i) {
+        QFile f(QStringLiteral("Çıktılar/Sutun_Grafik_") + simdi.addSecs(i).toString("HHmmss") + ".pdf");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("eski");
+    }
+    p->pdf_olustur();
+    EXPECT_TRUE(p->windowTitle().endsWith("_2.pdf")) << p->windowTitle().toStdString();
+    for (const QString& ad : QDir(QStringLiteral("Çıktılar")).entryList({"*.pdf"}, QDir::Files)) {
+        if (ad.endsWith("_2.pdf")) continue;
+        QFile f(QStringLiteral("Çıktılar/") + ad);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("eski")) << ad.toStdString();
+    }
+}
+
+TEST_F(SutunKagitTesti, EtiketYoksaPdfYokEskiResimKullanilmaz) {
+    // A picture left behind by an earlier failed run.
+    QImage eski(100, 50, QImage::Format_ARGB32);
+    eski.fill(Qt::red);
+    ASSERT_TRUE(eski.save("temp_sutun_final.png"));
+    const QString baslik = p->windowTitle();
+    EXPECT_THROW(p->pdf_olustur(), std::exception);
+    EXPECT_TRUE(tek_pdf().isEmpty());
+    EXPECT_TRUE(QDir(QStringLiteral("Çıktılar")).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(p->windowTitle(), baslik);
+}
+
+TEST_F(SutunKagitTesti, SayiOlmayanAdetHicbirSeyYazmaz) {
+    satirlar("A, B", {"1", "3,5"});
+    const QString baslik = p->windowTitle();
+    EXPECT_THROW(p->pdf_olustur(), std::runtime_error);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Çıktılar")));
+    EXPECT_FALSE(QFile::exists("temp_sutun_final.png"));
+    EXPECT_EQ(p->windowTitle(), baslik);
+}
+
+TEST_F(SutunKagitTesti, KlasorYerineDosyaVarsa) {
+    satirlar("A", {"1"});
+    QFile engel(QStringLiteral("Çıktılar"));
+    ASSERT_TRUE(engel.open(QIODevice::WriteOnly));
+    engel.write("dosya");
+    engel.close();
+    const QString baslik = p->windowTitle();
+    EXPECT_THROW(p->pdf_olustur(), std::runtime_error);
+    EXPECT_TRUE(QFileInfo(QStringLiteral("Çıktılar")).isFile());
+    EXPECT_EQ(p->windowTitle(), baslik);
+}
+
+// The batch print's path: a hidden window filled from the stored entry writes the worksheet.
+TEST_F(SutunKagitTesti, GizliPencereKayittanYazar) {
+    ornek(2);
+    p->db_kaydet();
+    auto* gizli = new SutunGrafigiTezgahi(ana);
+    gizli->withdraw();
+    gizli->db_verilerini_yukle();
+    gizli->pdf_olustur();
+    const PdfBelge b = pdf_oku(tek_pdf());
+    ASSERT_TRUE(b.acildi);
+    EXPECT_TRUE(b.sayfa_metinleri[0].contains(QStringLiteral("Sınıfımızın Sevdiği Meyveler")));
+    EXPECT_TRUE(b.sayfa_metinleri[0].contains("Soru metni 2"));
+    gizli->destroy();
+}
+
+TEST_F(SutunKagitTesti, CokSoruHizli) {
+    satirlar("A", {"1"});
+    for (int i = 0; i < 500; ++i) p->yeni_soru_satiri(QString("Soru %1 ").arg(i).repeated(5));
+    QElapsedTimer sure;
+    sure.start();
+    const PdfBelge b = yaz();
+    EXPECT_LT(sure.elapsed(), 20000);
+    EXPECT_EQ(b.sayfa_sayisi, 1 + (500 - 4 + 7) / 8);
+}

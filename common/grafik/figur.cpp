@@ -97,6 +97,8 @@ Ok Ok::acik(QPointF bas, QPointF uc, double olcek_pt) {
     ok.bas_uzunlugu = 0.4;
     ok.bas_genisligi = 0.2;
     ok.olcek_pt = olcek_pt;
+    ok.kisalt_bas_pt = 0.0;
+    ok.kisalt_uc_pt = 0.0;
     return ok;
 }
 

@@ -45,7 +45,7 @@ struct Yazi {
 
 // A polyline (ax.plot): colour, width in points, style, opacity and drawing layer.
 struct Cizgi {
-    std::vector<QPointF> noktalar;
+    std::vector<QPointF> noktalar{};
     QColor renk = QColor(0x1f, 0x77, 0xb4);
     double kalinlik_pt = 1.5;
     CizgiStili stil = CizgiStili::duz;
@@ -96,15 +96,15 @@ Isaret isaret_kodundan(QChar kod);
 // A regular run of markers: at ilk, ilk + adim, ilk + 2 adim, ... (`adet` of them). Lets a chart ask
 // for a row of 10^9 markers without building 10^9 points: only what can be seen is drawn.
 struct IsaretDizisi {
-    QPointF ilk;
+    QPointF ilk{};
     QPointF adim{1.0, 0.0};
     std::int64_t adet = 0;
 };
 
 // Filled markers (ax.scatter): every point of `noktalar` and of `dizi` gets one marker.
 struct Isaretler {
-    std::vector<QPointF> noktalar;
-    std::optional<IsaretDizisi> dizi;
+    std::vector<QPointF> noktalar{};
+    std::optional<IsaretDizisi> dizi{};
     Isaret sekil = Isaret::daire;
     double alan_pt2 = 36.0;  // square points
     QColor dolgu = QColor(0x1f, 0x77, 0xb4);
@@ -127,8 +127,8 @@ enum class OkStili { basit, acik };
 // Use the factories: they hold the library's defaults.
 struct Ok {
     OkStili stil = OkStili::acik;
-    QPointF bas;
-    QPointF uc;
+    QPointF bas{};
+    QPointF uc{};
     double bas_uzunlugu = 0.4;
     double bas_genisligi = 0.2;
     double govde_genisligi = 0.2;
@@ -148,8 +148,10 @@ struct Ok {
     static Ok basit(QPointF bas, QPointF uc, double bas_uzunlugu_pt = 0.5, double bas_genisligi_pt = 0.5,
                     double govde_genisligi_pt = 0.2);
     // ax.annotate("", xy=uc, xytext=bas, arrowprops={arrowstyle: "->", mutation_scale: olcek_pt}):
-    // head 0.4 x olcek long, half opening 0.2 x olcek, shrink 2 points at each end; black, 1 pt,
-    // zorder 3, not clipped (an annotation's defaults).
+    // head 0.4 x olcek long, half opening 0.2 x olcek; black, 1 pt, zorder 3, not clipped (an
+    // annotation's defaults). Not shortened (shrink 0): the tip lands on `uc`, as the Parts say
+    // ("to its tip at") and the reference renderings show; set kisalt_*_pt to 2 for the library's
+    // plain default.
     static Ok acik(QPointF bas, QPointF uc, double olcek_pt = 10.0);
 };
 
@@ -157,8 +159,8 @@ struct Ok {
 // W x zoom by H x zoom points for a picture of W x H pixels, whatever the dpi (the library's
 // dpi correction). The picture is kept as ARGB32; very large pictures are reduced when added.
 struct Resim {
-    QImage resim;
-    QPointF konum;
+    QImage resim{};
+    QPointF konum{};
     double zoom = 1.0;
     double alfa = 1.0;
     double zorder = 3.0;
@@ -176,8 +178,8 @@ enum class Taraf { sol, sag, alt, ust };
 // and tick labels of its axis follow it; `sinirlar` limits its span (set_bounds), in data units.
 struct Kenar {
     bool gorunur = true;
-    std::optional<double> veri_konumu;
-    std::optional<std::pair<double, double>> sinirlar;
+    std::optional<double> veri_konumu{};
+    std::optional<std::pair<double, double>> sinirlar{};
     QColor renk = Qt::black;
     double kalinlik_pt = 0.8;
 };
@@ -190,14 +192,14 @@ enum class AdYeri { bas, orta, son };
 struct Cetvel {
     // Tick positions in data units; nullopt: chosen automatically as the library's AutoLocator,
     // an empty vector: no ticks.
-    std::optional<std::vector<double>> tikler;
+    std::optional<std::vector<double>> tikler{};
     // Labels of the ticks in order; a tick without one is labelled with its value
     // (whole numbers without a point, otherwise the shortest text that reads back).
-    std::vector<QString> tik_etiketleri;
-    Yazi tik_yazisi;                        // 10 pt regular black
+    std::vector<QString> tik_etiketleri{};
+    Yazi tik_yazisi{};                        // 10 pt regular black
     double tik_donme_derece = 0.0;          // counter-clockwise, rotated about the box (rotation_mode "default")
-    std::optional<YatayHiza> tik_yatay;     // default: x centre, y right
-    std::optional<DikeyHiza> tik_dikey;     // default: x top, y center_baseline
+    std::optional<YatayHiza> tik_yatay{};     // default: x centre, y right
+    std::optional<DikeyHiza> tik_dikey{};     // default: x top, y center_baseline
     double tik_uzunlugu_pt = 3.5;
     double tik_kalinligi_pt = 0.8;
     double tik_boslugu_pt = 3.5;            // pad between tick end and label
@@ -207,14 +209,14 @@ struct Cetvel {
     // spine (labelpad), at the start, centre or end of the axis; for y rotated 90 degrees unless
     // `ad_donme_derece` says otherwise (a y name with rotation 0 stands with its bottom on the top
     // of the axes and its right end `labelpad` left of the tick labels, as the library puts it).
-    QString ad;
-    Yazi ad_yazisi;
+    QString ad{};
+    Yazi ad_yazisi{};
     AdYeri ad_yeri = AdYeri::orta;
     double ad_boslugu_pt = 4.0;
-    std::optional<double> ad_donme_derece;
+    std::optional<double> ad_donme_derece{};
     // set_label_coords: the name's anchor in axes fractions (0..1), which turns off the placement
     // by labelpad; the alignment stays that of `ad_yeri`.
-    std::optional<QPointF> ad_koordinati;
+    std::optional<QPointF> ad_koordinati{};
 };
 
 // Position of the axes in figure fractions from the bottom-left corner (subplots_adjust).
@@ -230,10 +232,10 @@ struct Kesirler {
 // the ticks and tick labels lie at zorder 1.5 and the spines at 2.5, as in the library.
 class Eksen {
 public:
-    Kesirler konum;
+    Kesirler konum{};
     QColor arka_plan = Qt::white;
-    Cetvel x;
-    Cetvel y;
+    Cetvel x{};
+    Cetvel y{};
 
     void ekle(Cizim cizim);
     const std::vector<Cizim>& cizimler() const { return cizimler_; }
@@ -253,9 +255,9 @@ public:
     const Kenar& kenar(Taraf taraf) const { return kenarlar_[static_cast<int>(taraf)]; }
 
 private:
-    std::vector<Cizim> cizimler_;
-    std::optional<std::pair<double, double>> x_sabit_;
-    std::optional<std::pair<double, double>> y_sabit_;
+    std::vector<Cizim> cizimler_{};
+    std::optional<std::pair<double, double>> x_sabit_{};
+    std::optional<std::pair<double, double>> y_sabit_{};
     double x_payi_ = 0.05;
     double y_payi_ = 0.05;
     Kenar kenarlar_[4];
@@ -263,9 +265,9 @@ private:
 
 // A text at a point given in figure fractions (fig.text); by default its left end on its baseline.
 struct FigurMetni {
-    QString metin;
-    QPointF konum;
-    Yazi yazi;
+    QString metin{};
+    QPointF konum{};
+    Yazi yazi{};
     YatayHiza yatay = YatayHiza::sol;
     DikeyHiza dikey = DikeyHiza::taban;
     double donme_derece = 0.0;
@@ -317,11 +319,11 @@ public:
     void paint(QPainter& painter, const QRectF& hedef, double dpi) const;
 
 private:
-    double genislik_inc_;
-    double yukseklik_inc_;
-    double dpi_;
-    std::optional<Eksen> eksen_;
-    std::vector<FigurMetni> metinler_;
+    double genislik_inc_{};
+    double yukseklik_inc_{};
+    double dpi_{};
+    std::optional<Eksen> eksen_{};
+    std::vector<FigurMetni> metinler_{};
 };
 
 }  // namespace grafik

@@ -1,8 +1,9 @@
 #include "common/grafik/png_aktar.h"
 
+#include "common/grafik/png_kodla.h"
 #include "common/grafik/sahne.h"
 
-#include <QImageWriter>
+#include <QFile>
 #include <QPainter>
 
 #include <cmath>
@@ -34,7 +35,7 @@ QImage png_goruntusu(const Figur& figur, const PngAyarlari& ayarlar) {
         kutu = ic::siki_kutu_inc(sahne).adjusted(-p, -p, p, p);
     }
     // Bounded: a figure that would make too many pixels is rendered at a lower dpi.
-    const double sinir = ayarlar.en_fazla_piksel > 0 ? static_cast<double>(ayarlar.en_fazla_piksel) : 60e6;
+    const double sinir = ayarlar.en_fazla_piksel > 0 ? static_cast<double>(ayarlar.en_fazla_piksel) : 25e6;
     const double piksel = kutu.width() * dpi * kutu.height() * dpi;
     if (piksel > sinir) dpi *= std::sqrt(sinir / piksel);
     const double kenar = std::max(kutu.width(), kutu.height()) * dpi;
@@ -57,13 +58,11 @@ QImage png_goruntusu(const Figur& figur, const PngAyarlari& ayarlar) {
 }
 
 void png_kaydet(const Figur& figur, const QString& yol, const PngAyarlari& ayarlar) {
-    const QImage resim = png_goruntusu(figur, ayarlar);
-    QImageWriter yazici(yol, "png");
-    // Light compression: a chart is mostly flat colour, and the export must take milliseconds.
-    yazici.setCompression(1);
-    yazici.setQuality(90);
-    if (!yazici.write(resim))
-        throw std::runtime_error(("cannot write " + yol + ": " + yazici.errorString()).toStdString());
+    const QByteArray veri = ic::png_kodla(png_goruntusu(figur, ayarlar));
+    QFile dosya(yol);
+    if (veri.isEmpty() || !dosya.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        dosya.write(veri) != veri.size() || !dosya.flush())
+        throw std::runtime_error(("cannot write " + yol + ": " + dosya.errorString()).toStdString());
 }
 
 }  // namespace grafik

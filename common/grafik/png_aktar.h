@@ -25,7 +25,7 @@ struct PngAyarlari {
     // Export at another figure size (set_size_inches before savefig), in inches; the axes keep
     // their fractions. The figure given is not changed.
     std::optional<QSizeF> boyut_inc;
-    std::int64_t en_fazla_piksel = 60'000'000;
+    std::int64_t en_fazla_piksel = 25'000'000;
 };
 
 // The rendered picture (ARGB32, opaque white background).

@@ -276,10 +276,7 @@ std::vector<double> otomatik_tikler(double alt, double ust, double uzunluk_pt, d
         int gorunen = 0;
         for (int k = 0; k < 1000; ++k) {
             const double t = bas + k * adim;
-            if (t > vmax + adim * 1e-10) {
-                tikler.push_back(t);
-                break;
-            }
+            if (t > vmax + adim * 1e-10) break;
             tikler.push_back(std::abs(t) < adim * 1e-10 ? 0.0 : t);
             if (t >= vmin - adim * 1e-10) ++gorunen;
         }

@@ -94,12 +94,17 @@ OkYollari ok_yollari(const Ok& ok, QPointF bas_pt, QPointF uc_pt) {
     if (!(boy > 0) || !std::isfinite(boy)) return sonuc;
     const QPointF u = fark / boy;           // along the arrow
     const QPointF n(-u.y(), u.x());         // to its left
-    // shrinkA / shrinkB: both ends move inwards along the straight path.
-    const double kisa = std::max(0.0, ok.kisalt_bas_pt) + std::max(0.0, ok.kisalt_uc_pt);
-    if (kisa >= boy) return sonuc;
-    const QPointF a = bas_pt + u * std::max(0.0, ok.kisalt_bas_pt);
-    const QPointF b = uc_pt - u * std::max(0.0, ok.kisalt_uc_pt);
-    const double kalan = boy - kisa;
+    // shrinkA, then shrinkB: each end moves inwards along the straight path, but only when the
+    // path leaves the circle around that end; a path wholly inside it is kept (the library's
+    // split_path_inout fails there and the path stays as it was). So a very short arrow keeps its
+    // tip on the end point.
+    double bas_kisa = std::max(0.0, ok.kisalt_bas_pt);
+    if (bas_kisa >= boy) bas_kisa = 0;
+    double uc_kisa = std::max(0.0, ok.kisalt_uc_pt);
+    if (uc_kisa >= boy - bas_kisa) uc_kisa = 0;
+    const QPointF a = bas_pt + u * bas_kisa;
+    const QPointF b = uc_pt - u * uc_kisa;
+    const double kalan = boy - bas_kisa - uc_kisa;
     const double m = ok.olcek_pt;
 
     if (ok.stil == OkStili::basit) {

@@ -1,1 +1,326 @@
+#include "common/grafik/figur.h"
+#include "common/grafik/renk.h"
+#include "common/grafik/sahne.h"
+#include "yardimci.h"
+
 #include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include <cmath>
+
+using namespace grafik;
+using namespace grafik_test;
+
+TEST(Eksen, CubuklarKendiRenginde) {
+    Figur f(4, 3);
+    Eksen& ax = bos_eksen(f, -0.5, 1.5, 0, 2);
+    ax.ekle(Cubuk{.x = 0, .yukseklik = 1, .dolgu = renk("red")});
+    ax.ekle(Cubuk{.x = 1, .yukseklik = 2, .dolgu = renk("blue")});
+    const QImage r = ciz(f, 100);  // 400 x 300; x: 200 px per unit, y: 150 px per unit
+    EXPECT_EQ(r.pixel(100, 225), qRgb(255, 0, 0));   // (0, 0.5)
+    EXPECT_EQ(r.pixel(300, 75), qRgb(0, 0, 255));    // (1, 1.5)
+    EXPECT_EQ(r.pixel(100, 75), qRgb(255, 255, 255)); // above the red bar
+    EXPECT_EQ(r.pixel(200, 280), qRgb(255, 255, 255)); // between the bars (0.4 .. 0.6)
+    // The red bar spans 0.8 units = 160 px, from x 20 to 180.
+    EXPECT_EQ(r.pixel(22, 290), qRgb(255, 0, 0));
+    EXPECT_EQ(r.pixel(17, 290), qRgb(255, 255, 255));
+}
+
+TEST(Eksen, CubukKenariSiyahVeKalinligiNoktaCinsinden) {
+    Figur f(4, 3);
+    Eksen& ax = bos_eksen(f, -1, 1, -1, 2);
+    ax.ekle(Cubuk{.x = 0, .yukseklik = 1, .genislik = 1, .dolgu = renk("white"), .kenar = renk("black"),
+                  .kenar_kalinlik_pt = 3});
+    const QImage r = ciz(f, 144);  // 3 pt = 6 px
+    // The left edge lies at x = -0.5: 576 px wide figure, 288 px per unit -> 144 px.
+    const QRect sol = koyu_alan(r, 128, QRect(120, 200, 50, 10));
+    ASSERT_FALSE(sol.isNull());
+    EXPECT_NEAR(sol.width(), 6, 1);
+    EXPECT_NEAR(sol.center().x(), 144, 1);
+}
+
+TEST(Eksen, IsaretAlaniKareNokta) {
+    // At 72 dpi a point is a pixel: a square of area 400 covers 400 pixels, a circle pi/4 of that,
+    // the rectangle 400 too, 1.6 times as wide as high.
+    struct Durum {
+        Isaret sekil;
+        double alan;
+    } durumlar[] = {{Isaret::kare, 400}, {Isaret::daire, 400 * M_PI / 4}, {Isaret::dikdortgen, 400},
+                    {Isaret::ucgen_yukari, 200}, {Isaret::elmas, 400}};
+    for (const Durum& d : durumlar) {
+        Figur f(2, 2);
+        Eksen& ax = bos_eksen(f, 0, 2, 0, 2);
+        ax.ekle(Isaretler{.noktalar = {{1, 1}}, .sekil = d.sekil, .alan_pt2 = 400, .dolgu = renk("red")});
+        const QImage r = ciz(f, 72);
+        EXPECT_NEAR(murekkep(r), d.alan, d.alan * 0.03) << static_cast<int>(d.sekil);
+    }
+    Figur f(2, 2);
+    bos_eksen(f, 0, 2, 0, 2).ekle(
+        Isaretler{.noktalar = {{1, 1}}, .sekil = Isaret::dikdortgen, .alan_pt2 = 1600, .dolgu = renk("black")});
+    const QRect k = koyu_alan(ciz(f, 72));
+    EXPECT_NEAR(double(k.width()) / k.height(), 1.6, 0.1);
+}
+
+TEST(Eksen, IsaretBicimleri) {
+    // Each shape drawn big; the side with more ink tells its direction.
+    auto ciz_sekil = [](Isaret s) {
+        Figur f(2, 2);
+        bos_eksen(f, 0, 2, 0, 2).ekle(Isaretler{.noktalar = {{1, 1}}, .sekil = s, .alan_pt2 = 10000, .dolgu = renk("black")});
+        return ciz(f, 72);  // 144 x 144, marker centred at (72, 72), 100 px
+    };
+    const QImage sag = ciz_sekil(Isaret::ucgen_sag);
+    EXPECT_GT(murekkep(sag, QRect(22, 22, 20, 100)), 3 * murekkep(sag, QRect(102, 22, 20, 100)));
+    const QImage yukari = ciz_sekil(Isaret::ucgen_yukari);
+    EXPECT_GT(murekkep(yukari, QRect(22, 102, 100, 20)), 3 * murekkep(yukari, QRect(22, 22, 100, 20)));
+    // 'H' has a flat top: its top rows are full across; 'h' has a corner there.
+    const QImage duz = ciz_sekil(Isaret::altigen_duz), koseli = ciz_sekil(Isaret::altigen_kose);
+    EXPECT_GT(murekkep(duz, QRect(22, 30, 100, 4)), 1.4 * murekkep(koseli, QRect(22, 30, 100, 4)));
+    // The star has less ink than the pentagon of the same size.
+    EXPECT_LT(murekkep(ciz_sekil(Isaret::yildiz)), 0.7 * murekkep(ciz_sekil(Isaret::besgen)));
+    EXPECT_EQ(isaret_kodundan('>'), Isaret::ucgen_sag);
+    EXPECT_EQ(isaret_kodundan('H'), Isaret::altigen_duz);
+    EXPECT_EQ(isaret_kodundan('h'), Isaret::altigen_kose);
+    EXPECT_EQ(isaret_kodundan('x'), Isaret::daire);
+}
+
+TEST(Eksen, KesikliCizgiSaydamVeKatmanli) {
+    Figur f(4, 1);
+    Eksen& ax = bos_eksen(f, 0, 4, 0, 1);
+    ax.ekle(Cizgi{.noktalar = {{0, 0.5}, {4, 0.5}}, .renk = renk("black"), .kalinlik_pt = 4, .stil = CizgiStili::kesikli,
+                  .alfa = 0.5, .zorder = 1});
+    ax.ekle(Cubuk{.x = 3, .yukseklik = 1, .genislik = 1, .dolgu = renk("red"), .zorder = 3});
+    const QImage r = ciz(f, 72);  // 288 x 72; line 4 px thick at y 36
+    // Dashes of 3.7 x 4 = 14.8 pt and gaps of 6.4 pt: both dark and white pixels on the line.
+    int koyu = 0, beyaz = 0;
+    for (int x = 0; x < 100; ++x) {
+        const int g = qGray(r.pixel(x, 36));
+        if (g > 250) ++beyaz;
+        if (g < 140 && g > 110) ++koyu;  // black at half opacity is mid grey
+    }
+    EXPECT_GT(koyu, 50);
+    EXPECT_GT(beyaz, 15);
+    // The bar (zorder 3) covers the line (zorder 1).
+    EXPECT_EQ(r.pixel(216, 36), qRgb(255, 0, 0));
+}
+
+TEST(Eksen, KirpmaVeKirpilmayanlar) {
+    Figur f(4, 4);
+    Eksen& ax = f.eksen();
+    ax.konum = {0.25, 0.25, 0.75, 0.75};
+    for (int i = 0; i < 4; ++i) ax.kenar(static_cast<Taraf>(i)).gorunur = false;
+    ax.x.tikler = std::vector<double>{};
+    ax.y.tikler = std::vector<double>{};
+    ax.x_araligi_ayarla(0, 1);
+    ax.y_araligi_ayarla(0, 1);
+    // Outside the axes, to the left: x = -0.5 lies at 0.25 - 0.25 = 0 .. hence at 1 inch - 1 inch.
+    ax.ekle(Isaretler{.noktalar = {{-0.25, 0.5}}, .sekil = Isaret::kare, .alan_pt2 = 400, .dolgu = renk("red")});
+    ax.ekle(Isaretler{.noktalar = {{-0.25, 0.25}}, .sekil = Isaret::kare, .alan_pt2 = 400, .dolgu = renk("blue"),
+                      .kirp = false});
+    const QImage r = ciz(f, 72);  // axes from 72 to 216 px; x = -0.25 at 36 px
+    EXPECT_EQ(renkli_piksel(r, renk("red")), 0);
+    EXPECT_GT(renkli_piksel(r, renk("blue")), 300);
+}
+
+TEST(Eksen, OtomatikAraliklarKutuphaneGibi) {
+    Figur f;
+    Eksen& ax = f.eksen();
+    EXPECT_EQ(ax.x_araligi(), std::make_pair(0.0, 1.0));
+    for (int i = 0; i < 4; ++i) ax.ekle(Cubuk{.x = double(i), .yukseklik = double(i + 2)});
+    const auto [x0, x1] = ax.x_araligi();
+    EXPECT_NEAR(x0, -0.4 - 0.19, 1e-9);
+    EXPECT_NEAR(x1, 3.4 + 0.19, 1e-9);
+    const auto [y0, y1] = ax.y_araligi();
+    EXPECT_DOUBLE_EQ(y0, 0.0);  // the bars' base is sticky
+    EXPECT_NEAR(y1, 5.25, 1e-9);
+    ax.y_araligi_ayarla(0, 4);
+    EXPECT_EQ(ax.y_araligi(), std::make_pair(0.0, 4.0));
+}
+
+TEST(Eksen, OtomatikTiklerVeYazilari) {
+    const std::vector<double> t = ic::otomatik_tikler(0, 1, 300, 10, false);
+    ASSERT_EQ(t.size(), 6u);
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(t[i], 0.2 * i, 1e-12);
+    EXPECT_EQ(ic::otomatik_tikler(0, 10, 300, 10, true), (std::vector<double>{0, 2, 4, 6, 8, 10}));
+    const auto yazilar = ic::tik_yazilari({-1, 0, 0.5, 1});
+    EXPECT_EQ(yazilar[0], QString(QChar(0x2212)) + "1.0");
+    EXPECT_EQ(yazilar[1], "0.0");
+    EXPECT_EQ(yazilar[2], "0.5");
+    EXPECT_EQ(ic::tik_yazilari({1, 2, 10})[2], "10");
+}
+
+TEST(Ok, BasitOkunUcuHedefteDoluVeSiyah) {
+    Figur f(4, 2);
+    Eksen& ax = bos_eksen(f, 0, 4, 0, 2);
+    Ok ok = Ok::basit({0.5, 1}, {3.5, 1}, 10, 10);
+    ok.kisalt_bas_pt = ok.kisalt_uc_pt = 0;
+    ok.dolgu = ok.renk = renk("black");
+    ok.kalinlik_pt = 1.5;
+    ok.kirp = false;
+    ax.ekle(ok);
+    const QImage r = ciz(f, 72);  // 72 px per unit: tip at x 252, y 72
+    const QRect k = koyu_alan(r);
+    EXPECT_NEAR(k.right(), 252, 2);   // the tip and its 0.75 pt stroke
+    EXPECT_NEAR(k.left(), 36, 2);
+    EXPECT_NEAR(k.height(), 10 + 1.5, 2);  // head 10 pt wide plus the stroke
+    // The shaft is thin: 0.2 pt plus 1.5 pt of stroke.
+    EXPECT_LE(koyu_alan(r, 128, QRect(100, 0, 1, 144)).height(), 3);
+}
+
+TEST(Ok, AcikOkKisaOlsaDaUcuHedefte) {
+    // The y arrowhead of the shape chart: 0.1 data units long, a few points only.
+    Figur f(2, 2);
+    Eksen& ax = bos_eksen(f, -1, 1, 0, 10);
+    Ok ok = Ok::acik({0, 9.0}, {0, 9.2});
+    ok.kalinlik_pt = 1.5;
+    ax.ekle(ok);
+    const QImage r = ciz(f, 72);  // 14.4 px per unit: tip at y = 144 - 9.2 * 14.4 = 11.5
+    const QRect k = koyu_alan(r, 200);
+    ASSERT_FALSE(k.isNull());
+    EXPECT_NEAR(k.top(), 11.5, 1.5);
+    EXPECT_NEAR(k.center().x(), 72, 1);
+    EXPECT_GE(k.width(), 5);  // the two legs of the head, 2 x 2 pt apart plus the stroke
+}
+
+TEST(Resim, YakinlastirmaNoktaCinsinden) {
+    // 100 x 100 pixels at zoom 0.25 are 25 x 25 points, whatever the dpi.
+    QImage kirmizi(100, 100, QImage::Format_ARGB32);
+    kirmizi.fill(Qt::red);
+    for (double dpi : {72.0, 144.0}) {
+        Figur f(2, 2);
+        bos_eksen(f, 0, 2, 0, 2).ekle(Resim{.resim = kirmizi, .konum = {1, 1}, .zoom = 0.25});
+        const QImage r = ciz(f, dpi);
+        const double kenar = 25 * dpi / 72;
+        EXPECT_NEAR(renkli_piksel(r, renk("red"), 30), kenar * kenar, kenar * 4) << dpi;
+        const QRect k = koyu_alan(r, 200);
+        EXPECT_NEAR(k.center().x(), r.width() / 2.0, 1.5);
+    }
+}
+
+TEST(Resim, BuyukResimKuculurBoyuKalir) {
+    QImage buyuk(4000, 1000, QImage::Format_ARGB32);
+    buyuk.fill(Qt::blue);
+    Figur f(2, 2);
+    Eksen& ax = bos_eksen(f, 0, 2, 0, 2);
+    ax.ekle(Resim{.resim = buyuk, .konum = {1, 1}, .zoom = 0.01});
+    const Resim& r = std::get<Resim>(ax.cizimler().front());
+    EXPECT_LE(r.resim.width(), 2048);
+    EXPECT_NEAR(r.resim.width() * r.zoom, 40, 0.01);  // still 40 points wide
+}
+
+TEST(Metin, FigurMetniCiziliyorKalinDahaKoyu) {
+    auto ciz_metin = [](bool kalin, double dpi) {
+        Figur f(3, 1);
+        f.metin_ekle({"Grafik: deneme", {0.1, 0.3}, {10, kalin, renk("red")}});
+        return ciz(f, dpi);
+    };
+    const QImage normal = ciz_metin(false, 100), kalin = ciz_metin(true, 100);
+    EXPECT_GT(renkli_piksel(normal, renk("red"), 40), 50);
+    EXPECT_GT(murekkep(kalin), 1.2 * murekkep(normal));
+    // The text starts at 0.1 of the width, its baseline at 0.3 of the height from the bottom.
+    const QRect k = koyu_alan(normal, 220);
+    EXPECT_NEAR(k.left(), 30, 3);
+    EXPECT_NEAR(k.bottom(), 70, 3);  // "Grafik" has no descender
+    // Points scale with dpi: twice the dpi, twice the width.
+    const QRect k2 = koyu_alan(ciz_metin(false, 200), 220);
+    EXPECT_NEAR(double(k2.width()) / k.width(), 2.0, 0.06);
+    // 10 pt DejaVu Sans: "Grafik: deneme" is about 80 points wide.
+    EXPECT_NEAR(k.width() * 72.0 / 100, 80, 8);
+}
+
+TEST(Metin, EksenAdlariVeTikYazilariYerlerinde) {
+    Figur f(6, 4);
+    Eksen& ax = f.eksen();
+    ax.x_araligi_ayarla(0, 10);
+    ax.y_araligi_ayarla(0, 10);
+    ax.x.ad = "Meyveler";
+    ax.x.ad_yeri = AdYeri::son;
+    ax.y.ad = "Sayi";
+    ax.y.ad_yeri = AdYeri::son;
+    ax.y.ad_donme_derece = 0;
+    ax.y.ad_boslugu_pt = 15;
+    const ic::Sahne s = ic::sahne_kur(f, 6, 4);
+    const QRectF e = s.eksen_kutusu;
+    std::vector<ic::MetinYeri> adlar;
+    std::vector<QRectF> y_tikleri;
+    for (const ic::Oge& o : s.ogeler)
+        if (auto* m = std::get_if<ic::MetinOgesi>(&o.icerik)) {
+            if (m->metin == "Meyveler" || m->metin == "Sayi") adlar.push_back(m->yer);
+            else if (m->yer.kutu.right() < e.left()) y_tikleri.push_back(m->yer.kutu);
+        }
+    ASSERT_EQ(adlar.size(), 2u);
+    // x name: right end at the axes' right edge, below the tick labels.
+    EXPECT_NEAR(adlar[0].kutu.right(), e.right(), 0.5);
+    EXPECT_LT(adlar[0].kutu.bottom(), e.top() - 3.5 - 3.5 - 4);
+    // y name, not rotated: its bottom on the axes' top, its right end 15 pt left of the tick labels.
+    ASSERT_FALSE(y_tikleri.empty());
+    double sol = e.left();
+    for (const QRectF& k : y_tikleri) sol = std::min(sol, k.left());
+    EXPECT_NEAR(adlar[1].kutu.right(), sol - 15, 0.5);
+    EXPECT_NEAR(adlar[1].kutu.top(), e.bottom(), 0.5);
+    // y tick labels end 7 pt (tick 3.5 + pad 3.5) left of the spine.
+    for (const QRectF& k : y_tikleri) EXPECT_NEAR(k.right(), e.left() - 7, 0.5);
+}
+
+TEST(Yerlesim, SikiYerlesimKenarlaraBirBuyukPayBirakir) {
+    Figur f(6, 4);
+    Eksen& ax = f.eksen();
+    ax.x_araligi_ayarla(0, 100);
+    ax.y_araligi_ayarla(0, 1000);
+    ax.x.ad = "x adı";
+    ax.y.ad = "y adı";
+    f.siki_yerlesim();
+    // Tight box 1.08 x 10 pt = 0.15 in inside every edge.
+    const QRectF k = f.siki_sinir_inc();
+    EXPECT_NEAR(k.left(), 0.15, 0.005);
+    EXPECT_NEAR(k.top(), 0.15, 0.005);
+    EXPECT_NEAR(6 - k.right(), 0.15, 0.005);
+    EXPECT_NEAR(4 - k.bottom(), 0.15, 0.005);
+    EXPECT_GT(ax.konum.sol, 0.1);
+    EXPECT_LT(ax.konum.sag, 1.0);
+}
+
+TEST(Yerlesim, BosFigurunSikiKutusuFigurunKendisi) {
+    Figur f(10, 3);
+    EXPECT_EQ(f.siki_sinir_inc(), QRectF(0, 0, 10, 3));
+}
+
+TEST(Yerlesim, KenarVeriKonumundaVeSinirli) {
+    Figur f(4, 4);
+    Eksen& ax = f.eksen();
+    ax.konum = {0, 0, 1, 1};
+    ax.x_araligi_ayarla(-1, 1);
+    ax.y_araligi_ayarla(0, 4);
+    ax.x.tikler = std::vector<double>{};
+    ax.y.tikler = std::vector<double>{};
+    ax.kenar(Taraf::sol).veri_konumu = 0;
+    ax.kenar(Taraf::sol).sinirlar = std::make_pair(1.0, 3.0);
+    ax.kenar(Taraf::sol).kalinlik_pt = 2;
+    ax.kenar(Taraf::alt).gorunur = ax.kenar(Taraf::ust).gorunur = ax.kenar(Taraf::sag).gorunur = false;
+    const QImage r = ciz(f, 72);  // 288 px, x = 0 at 144, y from 216 (1) to 72 (3)
+    const QRect k = koyu_alan(r);
+    EXPECT_NEAR(k.center().x(), 144, 1);
+    EXPECT_NEAR(k.top(), 72, 1);
+    EXPECT_NEAR(k.bottom(), 216, 1);
+}
+
+TEST(Boyama, BirMilyarIsaretHizli) {
+    Figur f(10, 3);
+    Eksen& ax = f.eksen();
+    ax.x_araligi_ayarla(0, 1e9 + 0.5);
+    ax.y_araligi_ayarla(0.3, 1.7);
+    ax.ekle(Isaretler{.dizi = IsaretDizisi{{1, 1}, {1, 0}, 1'000'000'000}, .sekil = Isaret::yildiz, .alan_pt2 = 150,
+                      .dolgu = renk("#2ecc71"), .kenar = renk("black"), .kenar_kalinlik_pt = 1});
+    std::vector<QPointF> cok(2'000'000);
+    for (std::size_t i = 0; i < cok.size(); ++i) cok[i] = QPointF(double(i) * 500, 1.5);
+    ax.ekle(Isaretler{.noktalar = std::move(cok), .sekil = Isaret::kare, .alan_pt2 = 100, .dolgu = renk("red")});
+    QElapsedTimer t;
+    t.start();
+    const QImage r = ciz(f, 100);
+    EXPECT_LT(t.elapsed(), 3000);
+    // So dense that the markers' black edges make one dark band across the axes at y = 1 (and
+    // the red squares, 500 units apart, a red one at y = 1.5).
+    const QRect bant = koyu_alan(r, 100, QRect(0, 0, r.width(), 200));
+    EXPECT_GT(bant.width(), 700);
+    EXPECT_GT(renkli_piksel(r, renk("red"), 20), 5000);
+}

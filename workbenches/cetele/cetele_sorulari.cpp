@@ -4,7 +4,6 @@
 #include "common/arayuz.h"
 #include "common/soru_satirlari.h"
 
-#include <QLabel>
 
 void CeteleTablosuTezgahi::yeni_soru_satiri(const QString& metin) { soru_satirlari_->yeni_soru_satiri(metin); }
 
@@ -29,13 +28,10 @@ void CeteleTablosuTezgahi::hafizadan_sorulari_getir() {
         master->alt_etiket->setText(QStringLiteral("HATA: Hafızada soru bulunamadı!"));
         return;
     }
-    // A copy: the memory may be the one this loop reads while rows are rebuilt.
-    const QString kok = hafiza.kök;
-    const QStringList sorular = hafiza.sorular;
     entry_soru_koku->delete_all();
-    entry_soru_koku->insert_at_start(kok);
+    entry_soru_koku->insert_at_start(hafiza.kök);
     soru_satirlari_->hepsini_sil();
-    for (const QString& s : sorular)
+    for (const QString& s : hafiza.sorular)
         if (!s.isEmpty()) yeni_soru_satiri(s);
     master->alt_etiket->setText(QStringLiteral("BAŞARILI: Sorular hafızadan aktarıldı."));
 }

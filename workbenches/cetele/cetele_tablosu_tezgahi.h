@@ -16,7 +16,6 @@ class Cerceve;
 class Giris;
 class KaydirmaliCerceve;
 class QLineEdit;
-class QVBoxLayout;
 class QWidget;
 class SoruSatirlari;
 class Tuval;

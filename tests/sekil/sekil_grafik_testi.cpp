@@ -294,7 +294,7 @@ struct BuyukDurum {
 class SekilBuyukSayiTesti : public SekilTesti, public ::testing::WithParamInterface<BuyukDurum> {};
 
 // Up to 100 markers a row is drawn as it is; beyond, each marker stands for a rounder multiple of
-// the unit, and the note says which.
+// the unit (at most 40 markers a row), and the note says which.
 TEST_P(SekilBuyukSayiTesti, SinirliVeOkunur) {
     const auto& d = GetParam();
     p->entry_birim_degeri->setText(d.birim);
@@ -314,17 +314,17 @@ TEST_P(SekilBuyukSayiTesti, SinirliVeOkunur) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Durumlar, SekilBuyukSayiTesti,
-                         ::testing::Values(BuyukDurum{"1", "100", 100, "1"}, BuyukDurum{"1", "101", 50, "2"},
-                                           BuyukDurum{"1", "1000000000", 100, "10000000"},
-                                           BuyukDurum{"3", "1e12", 66, "15000000000"},
-                                           BuyukDurum{"1e-300", "7", 70, "0.1"}));
+                         ::testing::Values(BuyukDurum{"1", "100", 100, "1"}, BuyukDurum{"1", "101", 20, "5"},
+                                           BuyukDurum{"1", "1000000000", 20, "50000000"},
+                                           BuyukDurum{"3", "1e12", 33, "30000000000"},
+                                           BuyukDurum{"1e-300", "7.7e0", 38, "0.2"}));
 
 TEST_F(SekilTesti, BuyukSayidaEtiketlerSeyrek) {
     satirlar(QStringLiteral("A"), {{"Kare", "1000000000"}});
     p->grafik_ciz();
     const auto etiketler = metinler(p->son_figur()->eksen_ptr()->x.tik_etiketleri);
-    ASSERT_EQ(etiketler.size(), 100);
+    ASSERT_EQ(etiketler.size(), 20);
     EXPECT_EQ(etiketler.last(), QStringLiteral("1000000000"));
     EXPECT_TRUE(etiketler.first().isEmpty());
-    EXPECT_LT(etiketler.size() - etiketler.count(QString()), 20);
+    EXPECT_LT(etiketler.size() - etiketler.count(QString()), 10);
 }

@@ -14,13 +14,14 @@
 
 // The pictograph: one row per label (first label on top), one marker per unit value, all in
 // the row's shape. Drawn as described up to EN_FAZLA_SEKIL markers in the longest row; beyond
-// that every marker stands for a rounder multiple of the unit (1, 2 or 5 times a power of ten),
-// so the longest row has at most EN_FAZLA_SEKIL markers, the note names the unit really used and
-// only every few x ticks carry a label.
+// that every marker stands for a rounder multiple of the unit (1, 2 or 5 times a power of ten)
+// chosen so that the longest row has at most OLCEKLI_EN_FAZLA markers, which stay apart at the
+// chart's width; the note names the unit really used and only every few x ticks carry a label.
 
 namespace {
 
 constexpr long long EN_FAZLA_SEKIL = 100;
+constexpr long long OLCEKLI_EN_FAZLA = 40;
 
 const QColor YESIL = QColor(0x2e, 0xcc, 0x71);
 const QColor KILAVUZ = QColor(0xD3, 0xD3, 0xD3);
@@ -106,7 +107,7 @@ void SekilGrafigiTezgahi::grafik_ciz() {
     // Beyond the cap every marker stands for `kat` units.
     double kat = 1.0;
     if (max_sekil > EN_FAZLA_SEKIL) {
-        kat = yuvarlak_kat(max_sekil / EN_FAZLA_SEKIL);
+        kat = yuvarlak_kat(max_sekil / OLCEKLI_EN_FAZLA);
         for (Satir& s : satirlar) s.sekil_sayisi = std::trunc(s.sekil_sayisi / kat);
         max_sekil = std::trunc(max_sekil / kat);
     }

@@ -142,7 +142,10 @@ private:
         if (k_alt > k_ust) return;
         const double adim_px = std::hypot(adim.x(), adim.y());
         const double atlama = adim_px > 0.25 ? 1.0 : std::ceil(0.25 / std::max(adim_px, 1e-300));
-        for (double k = k_alt; k <= k_ust; k += atlama) bas(p0 + adim * k);
+        // Counted with an integer: past 2^53 adding 1 to a double index no longer moves it. The
+        // count is bounded by the visible length anyway; the cap only guards rounding.
+        const double sayi = std::min(std::floor((k_ust - k_alt) / atlama) + 1, 4e6);
+        for (std::int64_t i = 0; i < static_cast<std::int64_t>(sayi); ++i) bas(p0 + adim * (k_alt + i * atlama));
         if (atlama > 1) bas(p0 + adim * k_ust);
     }
 

@@ -39,7 +39,11 @@ void parca_ekle(QByteArray& cikti, const char* tur, const QByteArray& veri) {
 }  // namespace
 
 QByteArray png_kodla(const QImage& kaynak) {
-    const QImage resim = kaynak.convertToFormat(QImage::Format_RGB888);
+    // Read 32-bit pixels as they are (an opaque premultiplied pixel is a plain one); anything
+    // else is converted first.
+    const bool dogrudan = kaynak.format() == QImage::Format_RGB32 || kaynak.format() == QImage::Format_ARGB32 ||
+                          kaynak.format() == QImage::Format_ARGB32_Premultiplied;
+    const QImage resim = dogrudan ? kaynak : kaynak.convertToFormat(QImage::Format_RGB32);
     const int w = resim.width(), h = resim.height();
     if (w <= 0 || h <= 0) return {};
     const qsizetype satir = qsizetype(w) * 3;
@@ -47,12 +51,21 @@ QByteArray png_kodla(const QImage& kaynak) {
     // Filtered scanlines: each row starts with filter type 1 (Sub: difference to the pixel on
     // the left), which turns flat colour into runs of zeros.
     QByteArray ham(h * (satir + 1), Qt::Uninitialized);
-    char* yaz = ham.data();
+    auto* yaz = reinterpret_cast<uchar*>(ham.data());
     for (int y = 0; y < h; ++y) {
-        const uchar* s = resim.constScanLine(y);
+        const auto* s = reinterpret_cast<const QRgb*>(resim.constScanLine(y));
         *yaz++ = 1;
-        for (qsizetype i = 0; i < 3 && i < satir; ++i) *yaz++ = static_cast<char>(s[i]);
-        for (qsizetype i = 3; i < satir; ++i) *yaz++ = static_cast<char>(static_cast<uchar>(s[i] - s[i - 3]));
+        uchar r0 = 0, g0 = 0, b0 = 0;
+        for (int x = 0; x < w; ++x) {
+            const uchar r = static_cast<uchar>(qRed(s[x])), g = static_cast<uchar>(qGreen(s[x])),
+                        b = static_cast<uchar>(qBlue(s[x]));
+            *yaz++ = static_cast<uchar>(r - r0);
+            *yaz++ = static_cast<uchar>(g - g0);
+            *yaz++ = static_cast<uchar>(b - b0);
+            r0 = r;
+            g0 = g;
+            b0 = b;
+        }
     }
     // qCompress gives a zlib stream behind a 4-byte length, which PNG does not want.
     const QByteArray sikisik = qCompress(ham, 1).mid(4);

@@ -64,18 +64,59 @@ int ondalik_sayisi(double v) {
     return 6;
 }
 
-void cizim_ekle(const Cizim& cizim, const Donusum& d, std::vector<ZOge>& ogeler, Kutu& serbest) {
+// Liang-Barsky: the part of segment a-b inside r, if any.
+bool parcayi_kirp(QPointF& a, QPointF& b, const QRectF& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    const QPointF d(dx, dy);
+    b = a + d * t1;
+    a = a + d * t0;
+    return true;
+}
+
+// Adds segment a-b to `yol`, cut down to `sinir`. Lines reaching far outside what can be seen
+// are cut first: QPainterPath drops coordinates beyond 1e128, a raster painter chokes on 10^12
+// pixels, and a dashed line that long would be dashed all the way.
+void parca_ekle(QPainterPath& yol, QPointF a, QPointF b, const QRectF& sinir) {
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y())) return;
+    if (!parcayi_kirp(a, b, sinir)) return;
+    if (yol.elementCount() == 0 || yol.currentPosition() != a) yol.moveTo(a);
+    yol.lineTo(b);
+}
+
+// What a path may reach: the axes (with room for strokes) when clipped, else a wide band
+// around the figure.
+struct Sinirlar {
+    QRectF eksen;
+    QRectF figur;
+    const QRectF& sec(bool kirp) const { return kirp ? eksen : figur; }
+};
+
+void cizim_ekle(const Cizim& cizim, const Donusum& d, const Sinirlar& sinirlar, std::vector<ZOge>& ogeler,
+                Kutu& serbest) {
     if (auto* l = std::get_if<Cizgi>(&cizim)) {
         YolOgesi y;
-        bool yeni = true;
+        const QRectF& sinir = sinirlar.sec(l->kirp);
+        bool onceki_var = false;
+        QPointF onceki;
         for (const QPointF& p : l->noktalar) {
-            if (!std::isfinite(p.x()) || !std::isfinite(p.y())) {
-                yeni = true;
-                continue;
-            }
-            if (yeni) y.yol.moveTo(d(p));
-            else y.yol.lineTo(d(p));
-            yeni = false;
+            const QPointF q = d(p);
+            const bool gecerli = std::isfinite(q.x()) && std::isfinite(q.y());
+            if (gecerli && onceki_var) parca_ekle(y.yol, onceki, q, sinir);
+            onceki = q;
+            onceki_var = gecerli;
         }
         y.kenar = soluk(l->renk, l->alfa);
         y.kalinlik_pt = l->kalinlik_pt;
@@ -89,17 +130,19 @@ void cizim_ekle(const Cizim& cizim, const Donusum& d, std::vector<ZOge>& ogeler,
         YolOgesi y;
         const QPointF p0 = d({b->x - b->genislik / 2, b->taban});
         const QPointF p1 = d({b->x + b->genislik / 2, b->taban + b->yukseklik});
-        const QRectF r = QRectF(p0, p1).normalized();
+        QRectF r = QRectF(p0, p1).normalized();
         if (!std::isfinite(r.left()) || !std::isfinite(r.right()) || !std::isfinite(r.top()) ||
             !std::isfinite(r.bottom()))
             return;
+        if (!b->kirp) serbest.ekle(r);
+        r = r.intersected(sinirlar.sec(b->kirp));
+        if (r.isEmpty()) return;
         y.yol.addRect(r);
         y.dolgu = soluk(b->dolgu, b->alfa);
         if (b->kenar_kalinlik_pt > 0) {
             y.kenar = soluk(b->kenar, b->alfa);
             y.kalinlik_pt = b->kenar_kalinlik_pt;
         }
-        if (!b->kirp) serbest.ekle(r);
         ogeler.push_back({b->zorder, Oge{std::move(y), b->kirp}});
     } else if (auto* m = std::get_if<Isaretler>(&cizim)) {
         IsaretOgesi o;
@@ -132,7 +175,11 @@ void cizim_ekle(const Cizim& cizim, const Donusum& d, std::vector<ZOge>& ogeler,
         }
         ogeler.push_back({m->zorder, Oge{std::move(o), m->kirp}});
     } else if (auto* ok = std::get_if<Ok>(&cizim)) {
-        const OkYollari yollar = ok_yollari(*ok, d(ok->bas), d(ok->uc));
+        // An arrow is drawn whole or not at all: one reaching 10^6 points off the figure is absurd.
+        const QPointF a = d(ok->bas), b = d(ok->uc);
+        const QRectF genis = sinirlar.figur.adjusted(-1e6, -1e6, 1e6, 1e6);
+        if (!genis.contains(a) || !genis.contains(b)) return;
+        const OkYollari yollar = ok_yollari(*ok, a, b);
         if (!yollar.dolu.isEmpty()) {
             YolOgesi y;
             y.yol = yollar.dolu;
@@ -172,7 +219,7 @@ struct EksenSonucu {
 };
 
 EksenSonucu cetvel_kur(const Cetvel& c, bool x_ekseni, double alt, double ust, const Donusum& d, const QRectF& eksen,
-                       double cizgi_konumu, QRectF kenar_kutusu, std::vector<ZOge>& ogeler) {
+                       double cizgi_konumu, QRectF kenar_kutusu, const QRectF& figur_siniri, std::vector<ZOge>& ogeler) {
     EksenSonucu sonuc;
     const double L = eksen.left(), R = eksen.right(), B = eksen.top(), T = eksen.bottom();
     std::vector<double> tikler = c.tikler ? *c.tikler
@@ -192,13 +239,10 @@ EksenSonucu cetvel_kur(const Cetvel& c, bool x_ekseni, double alt, double ust, c
         sonuc.tik_cizildi = true;
         const double p = x_ekseni ? d.x(t) : d.y(t);
         if (c.tik_uzunlugu_pt > 0) {
-            if (x_ekseni) {
-                isaretler.yol.moveTo(p, cizgi_konumu);
-                isaretler.yol.lineTo(p, cizgi_konumu - c.tik_uzunlugu_pt);
-            } else {
-                isaretler.yol.moveTo(cizgi_konumu, p);
-                isaretler.yol.lineTo(cizgi_konumu - c.tik_uzunlugu_pt, p);
-            }
+            if (x_ekseni)
+                parca_ekle(isaretler.yol, {p, cizgi_konumu}, {p, cizgi_konumu - c.tik_uzunlugu_pt}, figur_siniri);
+            else
+                parca_ekle(isaretler.yol, {cizgi_konumu, p}, {cizgi_konumu - c.tik_uzunlugu_pt, p}, figur_siniri);
         }
         const QString yazi = i < c.tik_etiketleri.size() ? c.tik_etiketleri[i] : otomatik[i];
         if (yazi.isEmpty()) continue;
@@ -331,7 +375,8 @@ Sahne sahne_kur(const Figur& figur, double genislik_inc, double yukseklik_inc) {
 
         std::vector<ZOge> ogeler;
         Kutu serbest;
-        for (const Cizim& c : ax->cizimler()) cizim_ekle(c, d, ogeler, serbest);
+        const Sinirlar sinirlar{s.eksen_kutusu.adjusted(-50, -50, 50, 50), QRectF(0, 0, W, H).adjusted(-5000, -5000, 5000, 5000)};
+        for (const Cizim& c : ax->cizimler()) cizim_ekle(c, d, sinirlar, ogeler, serbest);
 
         // Spines at zorder 2.5, after the artists.
         QRectF kenar_kutulari[4];
@@ -356,8 +401,7 @@ Sahne sahne_kur(const Figur& figur, double genislik_inc, double yukseklik_inc) {
             kenar_kutulari[i] = QRectF(a, b).normalized();
             if (k.gorunur && k.kalinlik_pt > 0) {
                 YolOgesi y;
-                y.yol.moveTo(a);
-                y.yol.lineTo(b);
+                parca_ekle(y.yol, a, b, sinirlar.figur);
                 y.kenar = k.renk;
                 y.kalinlik_pt = k.kalinlik_pt;
                 ogeler.push_back({2.5, Oge{std::move(y), false}});
@@ -365,9 +409,9 @@ Sahne sahne_kur(const Figur& figur, double genislik_inc, double yukseklik_inc) {
         }
 
         const EksenSonucu xs = cetvel_kur(ax->x, true, x0, x1, d, s.eksen_kutusu, kenar_kutulari[2].top(),
-                                          kenar_kutulari[2], ogeler);
+                                          kenar_kutulari[2], sinirlar.figur, ogeler);
         const EksenSonucu ys = cetvel_kur(ax->y, false, y0, y1, d, s.eksen_kutusu, kenar_kutulari[0].left(),
-                                          kenar_kutulari[0], ogeler);
+                                          kenar_kutulari[0], sinirlar.figur, ogeler);
 
         // The tight box: axes, axes' decorations, visible spines (with their outward ticks) and
         // everything that is not clipped to the axes.

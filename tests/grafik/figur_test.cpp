@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 
 #include <cmath>
+#include <limits>
 
 using namespace grafik;
 using namespace grafik_test;
@@ -323,4 +324,74 @@ TEST(Boyama, BirMilyarIsaretHizli) {
     const QRect bant = koyu_alan(r, 100, QRect(0, 0, r.width(), 200));
     EXPECT_GT(bant.width(), 700);
     EXPECT_GT(renkli_piksel(r, renk("red"), 20), 5000);
+}
+
+TEST(Boyama, AsiriDegerlerTakilmaz) {
+    // Non-finite and enormous values: nothing hangs or crashes; the finite part is drawn.
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    Figur f(4, 3);
+    Eksen& ax = f.eksen();
+    ax.x_araligi_ayarla(0, 10);
+    ax.y_araligi_ayarla(0, 10);
+    ax.ekle(Cizgi{.noktalar = {{-1e12, 5}, {10, 5}}, .renk = renk("gray"), .kalinlik_pt = 0.8, .stil = CizgiStili::kesikli});
+    ax.ekle(Cizgi{.noktalar = {{1e15, 1e15}, {-1e15, -1e15}}, .stil = CizgiStili::noktali, .kirp = false});
+    ax.ekle(Cizgi{.noktalar = {{nan, 1}, {1, inf}, {2, 2}}});
+    ax.ekle(Cubuk{.x = nan, .yukseklik = 1});
+    ax.ekle(Cubuk{.x = 1, .yukseklik = inf});
+    ax.ekle(Cubuk{.x = 2, .yukseklik = 1e300, .dolgu = renk("red")});
+    ax.ekle(Isaretler{.noktalar = {{nan, nan}, {inf, 1}}, .dizi = IsaretDizisi{{-1e18, 3}, {1, 0}, INT64_MAX}});
+    ax.ekle(Isaretler{.dizi = IsaretDizisi{{1e17, 3}, {-1, 0}, INT64_MAX}, .kirp = false});
+    ax.ekle(Ok::acik({nan, 0}, {1, 1}));
+    ax.ekle(Ok::acik({1, 1}, {1, 1}));
+    f.metin_ekle({"nan", {nan, 0.5}});
+    ax.x.tikler = std::vector<double>{nan, inf, 1, 2};
+    QElapsedTimer t;
+    t.start();
+    const QImage r = ciz(f, 100);
+    (void)f.siki_sinir_inc();
+    f.siki_yerlesim();
+    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_GT(renkli_piksel(r, renk("red")), 100);
+
+    Figur g(2, 2);
+    g.eksen().x_araligi_ayarla(nan, nan);
+    g.eksen().y_araligi_ayarla(-inf, inf);
+    g.eksen().ekle(Cubuk{.x = 0.5, .yukseklik = 1});
+    (void)ciz(g, 100);
+    (void)g.siki_sinir_inc();
+}
+
+TEST(Boyama, HedefeSigdirma) {
+    // paint(painter, target): the figure fills the target; a 9 x 5 figure into 450 x 250 is drawn
+    // at 50 dpi, the axes keeping their fractions.
+    Figur f(9, 5);
+    Eksen& ax = bos_eksen(f, 0, 1, 0, 1);
+    ax.konum = {0.5, 0.5, 1, 1};
+    ax.ekle(Cubuk{.x = 0.5, .yukseklik = 1, .genislik = 1, .dolgu = renk("red")});
+    QImage r(500, 300, QImage::Format_ARGB32_Premultiplied);
+    r.fill(Qt::black);
+    QPainter p(&r);
+    f.paint(p, QRectF(25, 25, 450, 250));
+    p.end();
+    EXPECT_EQ(renk_alani(r, renk("red")), QRect(250, 25, 225, 125));
+    EXPECT_EQ(r.pixel(10, 10), qRgb(0, 0, 0));        // outside the target: untouched
+    EXPECT_EQ(r.pixel(30, 270), qRgb(255, 255, 255)); // the figure's white background
+}
+
+TEST(Metin, EtiketKoordinati) {
+    // set_label_coords: the name's anchor in axes fractions; x names hang from it (va top).
+    Figur f(4, 4);
+    Eksen& ax = f.eksen();
+    ax.konum = {0.25, 0.25, 0.75, 0.75};
+    ax.x.ad = "Ad";
+    ax.x.ad_koordinati = QPointF(0.5, -0.5);
+    const ic::Sahne s = ic::sahne_kur(f, 4, 4);
+    for (const ic::Oge& o : s.ogeler)
+        if (auto* m = std::get_if<ic::MetinOgesi>(&o.icerik); m && m->metin == "Ad") {
+            EXPECT_NEAR(m->yer.kutu.center().x(), 144, 0.5);
+            // y upwards: bottom() is the upper edge, at 72 + (-0.5) x 144 = 0 pt.
+            EXPECT_NEAR(m->yer.kutu.bottom(), 0, 0.5);
+            return;
+        }
+    ADD_FAILURE() << "no axis name";
 }

@@ -1,0 +1,265 @@
+#include "tests/nesne/nesne_ortak.h"
+
+#include "common/grafik/png_aktar.h"
+#include "common/grafik/figur_widget.h"
+
+#include <QFile>
+#include <QLineEdit>
+
+#include <variant>
+
+namespace {
+
+struct Cizimler {
+    std::vector<grafik::Cizgi> yatay, dikey;  // guides
+    std::vector<grafik::Resim> resimler;
+    std::vector<QPointF> daireler;
+    std::vector<grafik::Isaretler> daire_gruplari;
+    std::vector<grafik::Ok> oklar;
+};
+
+Cizimler ayir(const grafik::Eksen& ax) {
+    Cizimler c;
+    for (const grafik::Cizim& z : ax.cizimler()) {
+        if (auto* l = std::get_if<grafik::Cizgi>(&z)) {
+            (l->noktalar[0].y() == l->noktalar[1].y() ? c.yatay : c.dikey).push_back(*l);
+        } else if (auto* r = std::get_if<grafik::Resim>(&z)) {
+            c.resimler.push_back(*r);
+        } else if (auto* m = std::get_if<grafik::Isaretler>(&z)) {
+            c.daire_gruplari.push_back(*m);
+            for (QPointF p : m->noktalar) c.daireler.push_back(p);
+        } else if (auto* o = std::get_if<grafik::Ok>(&z)) {
+            c.oklar.push_back(*o);
+        }
+    }
+    return c;
+}
+
+std::vector<QString> metinler(const grafik::Figur& f) {
+    std::vector<QString> v;
+    for (const auto& m : f.metinler()) v.push_back(m.metin);
+    return v;
+}
+
+}  // namespace
+
+// The worked example: unit 2, counts 7 and 4, a picture for the first label only.
+TEST_F(NesneTesti, OrnekGrafik) {
+    ASSERT_TRUE(seffaf_resim(300, 120).save("elma.png"));
+    satirlari_kur("Elma, Armut", "2");
+    adet("Elma")->setText("7");
+    adet("Armut")->setText("4");
+    resim_sec("Elma", yol("elma.png"));
+    w->entry_baslik->setText("Meyveler");
+    w->entry_x_eksen->setText("Adet");
+    w->entry_y_eksen->setText("Meyve");
+    w->grafik_ciz();
+
+    ASSERT_TRUE(w->son_figur().has_value());
+    const grafik::Figur& f = *w->son_figur();
+    EXPECT_DOUBLE_EQ(f.genislik_inc(), 9.84);
+    EXPECT_DOUBLE_EQ(f.yukseklik_inc(), 5.5);
+    EXPECT_DOUBLE_EQ(f.dpi(), 100);
+    const grafik::Eksen& ax = *f.eksen_ptr();
+    EXPECT_EQ(ax.konum.sol, 0.15);
+    EXPECT_EQ(ax.konum.alt, 0.15);
+    EXPECT_EQ(ax.konum.sag, 0.95);
+    EXPECT_EQ(ax.konum.ust, 0.9);
+    EXPECT_EQ(ax.x_araligi(), std::make_pair(0.0, 4.0));
+    EXPECT_EQ(ax.y_araligi(), std::make_pair(0.3, 2.8));
+    EXPECT_EQ(*ax.x.tikler, (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(ax.x.tik_etiketleri, (std::vector<QString>{"2", "4", "6"}));
+    EXPECT_EQ(*ax.y.tikler, (std::vector<double>{1, 2}));
+    EXPECT_EQ(ax.y.tik_etiketleri, (std::vector<QString>{"Armut", "Elma"}));
+    EXPECT_TRUE(ax.y.tik_yazisi.kalin);
+    EXPECT_EQ(ax.y.tik_yazisi.boyut_pt, 9);
+    EXPECT_EQ(ax.x.tik_yazisi.boyut_pt, 9);
+    EXPECT_EQ(ax.x.ad, "Adet");
+    EXPECT_EQ(ax.x.ad_yazisi.renk, QColor("#099369"));
+    EXPECT_EQ(ax.x.ad_yazisi.boyut_pt, 9);
+    EXPECT_EQ(ax.y.ad, "Meyve");
+    EXPECT_EQ(ax.y.ad_yazisi.boyut_pt, 10);
+    EXPECT_EQ(ax.y.ad_donme_derece, 0.0);
+    EXPECT_EQ(ax.y.ad_boslugu_pt, 12);
+    EXPECT_EQ(ax.kenar(grafik::Taraf::sol).veri_konumu, 0.0);
+    EXPECT_EQ(ax.kenar(grafik::Taraf::alt).veri_konumu, 0.5);
+    EXPECT_FALSE(ax.kenar(grafik::Taraf::ust).gorunur);
+    EXPECT_FALSE(ax.kenar(grafik::Taraf::sag).gorunur);
+
+    const Cizimler c = ayir(ax);
+    ASSERT_EQ(c.resimler.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(c.resimler[i].konum, QPointF(i + 1, 2));
+        EXPECT_EQ(c.resimler[i].zoom, 0.25);
+        EXPECT_EQ(c.resimler[i].resim.size(), QSize(100, 100));
+        EXPECT_TRUE(c.resimler[i].resim.hasAlphaChannel());
+    }
+    EXPECT_EQ(c.daireler, (std::vector<QPointF>{{1, 1}, {2, 1}}));
+    ASSERT_EQ(c.daire_gruplari.size(), 1u);
+    EXPECT_EQ(c.daire_gruplari[0].alan_pt2, 150);
+    EXPECT_EQ(c.daire_gruplari[0].dolgu, QColor(Qt::white));
+    EXPECT_EQ(c.daire_gruplari[0].kenar, QColor("#3498db"));
+    EXPECT_EQ(c.daire_gruplari[0].kenar_kalinlik_pt, 2);
+    ASSERT_EQ(c.yatay.size(), 2u);
+    EXPECT_EQ(c.yatay[0].noktalar, (std::vector<QPointF>{{0, 2}, {3, 2}}));
+    EXPECT_EQ(c.yatay[1].noktalar, (std::vector<QPointF>{{0, 1}, {2, 1}}));
+    EXPECT_EQ(c.yatay[0].renk, QColor("#D3D3D3"));
+    EXPECT_EQ(c.yatay[0].stil, grafik::CizgiStili::kesikli);
+    EXPECT_EQ(c.yatay[0].kalinlik_pt, 0.8);
+    EXPECT_EQ(c.dikey.size(), 5u);
+    EXPECT_EQ(c.dikey[2].noktalar, (std::vector<QPointF>{{3, 0.5}, {3, 2}}));
+    ASSERT_EQ(c.oklar.size(), 2u);
+    EXPECT_EQ(c.oklar[0].bas, QPointF(3.95, 0.5));
+    EXPECT_EQ(c.oklar[0].uc, QPointF(4, 0.5));
+    EXPECT_EQ(c.oklar[1].bas, QPointF(0, 2.7));
+    EXPECT_EQ(c.oklar[1].uc, QPointF(0, 2.8));
+    EXPECT_EQ(c.oklar[0].olcek_pt, 15);
+    EXPECT_EQ(c.oklar[0].kalinlik_pt, 1.5);
+    EXPECT_EQ(metinler(f), (std::vector<QString>{"Grafik: ", "Meyveler", "Not: ",
+                                                 "Her resim 2 nesneyi göstermektedir."}));
+    EXPECT_EQ(f.metinler()[3].konum, QPointF(0.16, 0.01));
+    EXPECT_EQ(f.metinler()[0].yazi.renk, QColor("red"));
+    EXPECT_TRUE(f.metinler()[0].yazi.kalin);
+    EXPECT_EQ(f.metinler()[1].yazi.renk, QColor("blue"));
+
+    // The chart shows in the window.
+    EXPECT_EQ(w->canvas_frame->findChildren<grafik::FigurWidget*>().size(), 1);
+
+    // Rendered: the picture's opaque half shows, its transparent half lets the white through.
+    grafik::PngAyarlari ayar;
+    ayar.dpi = 100;
+    ayar.siki = false;
+    const QImage r = grafik::png_goruntusu(f, ayar);
+    const double px = 984 * 0.15 + 984 * 0.8 * (1.0 / 4.0);
+    const double py = 550 * (1 - 0.15) - 550 * 0.75 * ((2 - 0.3) / 2.5);
+    EXPECT_EQ(QColor(r.pixel(int(px + 9), int(py - 8))), QColor(220, 40, 40));
+    EXPECT_EQ(QColor(r.pixel(int(px - 9), int(py - 8))), QColor(Qt::white));
+}
+
+// Units, counts and rows as the drawing reads them.
+TEST_F(NesneTesti, GrafikDurumlari) {
+    struct Durum {
+        QString etiketler, birim;
+        QStringList adetler;           // one per record, in label order
+        QString sonradan_etiketler;    // typed after the build; empty: unchanged
+        std::vector<double> x_tikleri;
+        std::vector<QString> x_etiketleri;
+        std::pair<double, double> x_araligi, y_araligi;
+        std::size_t dikey_kilavuz, daire;
+        QString not_sayisi;
+    };
+    const std::vector<Durum> durumlar = {
+        {"A", "", {"3"}, "", {1, 2, 3}, {"1", "2", "3"}, {0, 4}, {0.3, 1.8}, 3, 3, "1"},
+        {"A", "elma", {"2"}, "", {1, 2}, {"1", "2"}, {0, 3}, {0.3, 1.8}, 2, 2, "1"},
+        {"A", "1,5", {"2"}, "", {1, 2}, {"1", "2"}, {0, 3}, {0.3, 1.8}, 2, 2, "1"},
+        {"A", "2.5", {"7"}, "", {1, 2}, {"2", "5"}, {0, 3}, {0.3, 1.8}, 2, 2, "2"},
+        {"A, B", "1", {"0", "0"}, "", {}, {}, {0, 1}, {0.3, 2.8}, 0, 0, "1"},
+        {"A, B", "1", {"-4", "2"}, "", {1, 2}, {"1", "2"}, {0, 3}, {0.3, 2.8}, 2, 2, "1"},
+        {"A, B, C", "1", {"1", "1", "1"}, "", {1}, {"1"}, {0, 2}, {0.3, 3.8}, 3, 3, "1"},
+        {"A", "1", {"2"}, "A, Yeni", {1, 2}, {"1", "2"}, {0, 3}, {0.3, 2.8}, 2, 2, "1"},
+        {"A", "-1", {"-3"}, "", {1, 2, 3}, {"-1", "-2", "-3"}, {0, 4}, {0.3, 1.8}, 3, 3, "-1"},
+        {"A", "1", {"1e9"}, "", {}, {}, {0, 201}, {0.3, 1.8}, 200, 200, "1"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.etiketler + " | " + d.birim + " | " + d.adetler.join(' '));
+        satirlari_kur(d.etiketler, d.birim);
+        int i = 0;
+        for (auto& [isim, k] : w->veri_kontrolleri) k.adet->setText(d.adetler[i++]);
+        if (!d.sonradan_etiketler.isEmpty()) w->entry_veriler->setText(d.sonradan_etiketler);
+        w->grafik_ciz();
+        ASSERT_TRUE(w->son_figur().has_value());
+        const grafik::Eksen& ax = *w->son_figur()->eksen_ptr();
+        if (!d.x_tikleri.empty() || d.dikey_kilavuz < 200) {
+            EXPECT_EQ(*ax.x.tikler, d.x_tikleri);
+            EXPECT_EQ(ax.x.tik_etiketleri, d.x_etiketleri);
+        } else {
+            EXPECT_EQ(ax.x.tikler->size(), 200u);
+        }
+        EXPECT_EQ(ax.x_araligi(), d.x_araligi);
+        EXPECT_EQ(ax.y_araligi(), d.y_araligi);
+        const Cizimler c = ayir(ax);
+        EXPECT_EQ(c.dikey.size(), d.dikey_kilavuz);
+        EXPECT_EQ(c.daireler.size(), d.daire);
+        EXPECT_EQ(c.yatay.size(), w->veri_kontrolleri.size());
+        EXPECT_EQ(ax.y.tik_etiketleri.size(), static_cast<std::size_t>(etiketleri_ayir(w->entry_veriler->text()).size()));
+        EXPECT_EQ(w->son_figur()->metinler()[3].metin,
+                  QStringLiteral("Her resim ") + d.not_sayisi + QStringLiteral(" nesneyi göstermektedir."));
+    }
+}
+
+TEST_F(NesneTesti, SifirAdetSatirininKilavuzuSifirUzunlukta) {
+    satirlari_kur("A", "1");
+    adet("A")->setText("0");
+    w->grafik_ciz();
+    const Cizimler c = ayir(*w->son_figur()->eksen_ptr());
+    ASSERT_EQ(c.yatay.size(), 1u);
+    EXPECT_EQ(c.yatay[0].noktalar, (std::vector<QPointF>{{0, 1}, {0, 1}}));
+    EXPECT_EQ(c.oklar[0].bas, QPointF(0.95, 0.5));
+    EXPECT_EQ(c.oklar[0].uc, QPointF(1, 0.5));
+}
+
+TEST_F(NesneTesti, SilinenResimYerineDaireler) {
+    ASSERT_TRUE(opak_resim(50, 50).save("a.png"));
+    satirlari_kur("A", "1");
+    adet("A")->setText("2");
+    resim_sec("A", yol("a.png"));
+    w->grafik_ciz();
+    EXPECT_EQ(ayir(*w->son_figur()->eksen_ptr()).resimler.size(), 2u);
+    ASSERT_TRUE(QFile::remove("a.png"));
+    w->grafik_ciz();
+    const Cizimler c = ayir(*w->son_figur()->eksen_ptr());
+    EXPECT_TRUE(c.resimler.empty());
+    EXPECT_EQ(c.daireler.size(), 2u);
+}
+
+TEST_F(NesneTesti, EtiketYoksaGrafikYok) {
+    satirlari_kur("A", "1");
+    w->grafik_ciz();
+    ASSERT_TRUE(w->son_figur().has_value());
+    w->entry_veriler->setText(" , ");
+    w->grafik_ciz();
+    EXPECT_FALSE(w->son_figur().has_value());
+    EXPECT_TRUE(w->canvas_frame->findChildren<QWidget*>().isEmpty());
+}
+
+// A failure ends the drawing with the chart area empty; the window stays usable.
+TEST_F(NesneTesti, CizimHatalari) {
+    QFile bozuk("bozuk.png");
+    ASSERT_TRUE(bozuk.open(QIODevice::WriteOnly));
+    bozuk.write("bozuk");
+    bozuk.close();
+    struct Durum {
+        QString birim, adet, resim;
+    };
+    for (const Durum& d : {Durum{"0", "3", ""}, Durum{"1", "abc", ""}, Durum{"1", "", ""}, Durum{"inf", "3", ""},
+                           Durum{"nan", "3", ""}, Durum{"1e-320", "1e10", ""}, Durum{"1", "-inf", ""},
+                           Durum{"1", "2", "bozuk.png"}}) {
+        SCOPED_TRACE((d.birim + " " + d.adet + " " + d.resim).toStdString());
+        satirlari_kur("A", "1");
+        adet("A")->setText("1");
+        w->grafik_ciz();
+        ASSERT_FALSE(w->canvas_frame->findChildren<QWidget*>().isEmpty());
+        w->entry_birim_degeri->setText(d.birim);
+        adet("A")->setText(d.adet);
+        if (!d.resim.isEmpty()) resim_sec("A", yol(d.resim));
+        EXPECT_ANY_THROW(w->grafik_ciz());
+        EXPECT_TRUE(w->canvas_frame->findChildren<QWidget*>().isEmpty());
+    }
+    // A unit of 0 without any row is no failure.
+    w->entry_veriler->setText("Yeni");
+    w->entry_birim_degeri->setText("0");
+    satirlari_kur("Yeni", "0");
+    w->veri_kontrolleri.clear();
+    EXPECT_NO_THROW(w->grafik_ciz());
+}
+
+// The button runs the drawing through the command guard: the failure is reported, nothing escapes.
+TEST_F(NesneTesti, GrafikCizButonuHatayiRaporlar) {
+    satirlari_kur("A", "0");
+    auto* buton = w->findChild<QPushButton*>(QStringLiteral("alt_buton_0"));
+    ASSERT_NE(buton, nullptr);
+    EXPECT_EQ(buton->text(), QStringLiteral("Grafik Çiz"));
+    CiktiYakala hata(true);
+    buton->click();
+    EXPECT_NE(hata.al().find("float division by zero"), std::string::npos);
+}

@@ -2,6 +2,7 @@
 #include "tests/destek/gecici_dizin.h"
 #include "tests/destek/pdf_okuyucu.h"
 
+#include "common/ayarlar.h"
 #include "common/pdf/calisma_kagidi.h"
 
 #include <QDir>
@@ -156,6 +157,13 @@ TEST_F(CeteleKagidi, SigmayanSatirYeniSayfadaBaslikSatirsizDevamEder) {
     for (const auto& r : yazilar(k, "Sayfa: 2")) etiket2 = etiket2 || r.sayfa == 2;
     EXPECT_TRUE(etiket2);
     EXPECT_EQ(yazilar(k, "E32")[0].sayfa, 2);
+    for (const QString& cerceve : {QStringLiteral("AD SOYAD  : ") + QString(45, '.'),
+                                   QStringLiteral("SINIF / NO : ") + QString(45, '.'), QStringLiteral("DERS: MATEMATİK"),
+                                   QStringLiteral("KONU: ÇETELE TABLOSU"), site_etiketi() + " | Velmora v1.0"}) {
+        const auto y = yazilar(k, cerceve);
+        ASSERT_EQ(y.size(), 1u) << cerceve.toStdString();
+        EXPECT_EQ(y[0].sayfa, 2);
+    }
     // The caption follows the last row on page 2.
     const auto tablo = yazilar(k, "Tablo: ");
     ASSERT_EQ(tablo.size(), 1u);

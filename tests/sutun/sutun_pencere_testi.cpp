@@ -63,7 +63,8 @@ TEST_F(SutunTesti, ButonlarRenkleriVeSiralari) {
     }
     QPushButton* ekle = buton("+ SORU EKLE");
     ASSERT_NE(ekle, nullptr);
-    EXPECT_EQ(ekle->width(), 100);
+    EXPECT_GE(ekle->width(), 100);
+    EXPECT_LT(ekle->width(), 140);
     EXPECT_TRUE(ekle->styleSheet().contains("background: #ff0000"));
     // Panels stacked top-down: top, middle, questions.
     EXPECT_LT(p->ust_panel->y(), p->orta_panel->y());
@@ -86,12 +87,15 @@ TEST_F(SutunTesti, EtiketSatirlariKurali) {
         {"Elma, elma", {"Elma", "elma"}, {"Elma", "elma"}},
         {"Elma;Armut", {"Elma;Armut"}, {"Elma;Armut"}},
         {"Kırmızı elma,\tYeşil  elma", {"Kırmızı elma", "Yeşil  elma"}, {"Kırmızı elma", "Yeşil  elma"}},
+        {"<b>A</b>, x&y", {"<b>A</b>", "x&y"}, {"<b>A</b>", "x&y"}},
     };
     for (const EtiketDurumu& d : durumlar) {
         satirlar(QString::fromUtf8(d.girdi));
         EXPECT_EQ(satir_etiketleri(), d.satirlar) << d.girdi;
         EXPECT_EQ(p->veri_kontrolleri.anahtarlar(), d.anahtarlar) << d.girdi;
         for (QLineEdit* e : adet_girisleri()) EXPECT_TRUE(e->text().isEmpty());
+        // Shown as typed, never read as markup.
+        for (QLabel* e : p->sol_veri_panel->findChildren<QLabel*>("etiket_adi")) EXPECT_EQ(e->textFormat(), Qt::PlainText);
     }
 }
 

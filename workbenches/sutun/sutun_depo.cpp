@@ -20,7 +20,11 @@ QString deger_metni(const Json& deger) {
     return deger.is_string() ? json_metni(deger) : QString::fromStdString(deger.dump());
 }
 
-void basa_ekle(QLineEdit* giris, const QString& metin) { giris->setText(metin + giris->text()); }
+// insert(0, text) on an entry; the view stays at the start of the text.
+void basa_ekle(QLineEdit* giris, const QString& metin) {
+    giris->setText(metin + giris->text());
+    giris->setCursorPosition(0);
+}
 
 }  // namespace
 

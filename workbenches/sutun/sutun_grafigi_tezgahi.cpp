@@ -109,9 +109,6 @@ void SutunGrafigiTezgahi::arayuz_kur() {
     for (const ButonTanimi& t : butonlar) {
         auto* b = new Buton(ust_panel, t.metin, {t.renk, {}, {}});
         b->setObjectName(t.ad);
-        // The widget set widens a button whose text does not fit its 140 px.
-        b->setMinimumWidth(std::max(140, b->fontMetrics().horizontalAdvance(t.metin) + 16));
-        b->setMaximumWidth(b->minimumWidth());
         b->command(t.komut);
         izgaraya_koy(izgara, b, 1, sutun++, 5);
     }
@@ -179,6 +176,7 @@ void SutunGrafigiTezgahi::satirlari_olustur() {
         duzen->setSpacing(0);
         auto* ad = new Etiket(satir, etiket, {}, 100);
         ad->setObjectName("etiket_adi");
+        ad->setTextFormat(Qt::PlainText);  // a label is shown as typed, "<b>" included
         auto* adet = new Giris(satir, 80);
         adet->setObjectName("adet");
         duzen->addWidget(ad);

@@ -158,7 +158,7 @@ TEST_F(NesneTesti, GrafikDurumlari) {
         {"A, B, C", "1", {"1", "1", "1"}, "", {1}, {"1"}, {0, 2}, {0.3, 3.8}, 3, 3, "1"},
         {"A", "1", {"2"}, "A, Yeni", {1, 2}, {"1", "2"}, {0, 3}, {0.3, 2.8}, 2, 2, "1"},
         {"A", "-1", {"-3"}, "", {1, 2, 3}, {"-1", "-2", "-3"}, {0, 4}, {0.3, 1.8}, 3, 3, "-1"},
-        {"A", "1", {"1e9"}, "", {}, {}, {0, 201}, {0.3, 1.8}, 200, 200, "1"},
+        {"A", "1", {"1e9"}, "", {}, {}, {0, 101}, {0.3, 1.8}, 100, 100, "1"},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.etiketler + " | " + d.birim + " | " + d.adetler.join(' '));
@@ -169,11 +169,11 @@ TEST_F(NesneTesti, GrafikDurumlari) {
         w->grafik_ciz();
         ASSERT_TRUE(w->son_figur().has_value());
         const grafik::Eksen& ax = *w->son_figur()->eksen_ptr();
-        if (!d.x_tikleri.empty() || d.dikey_kilavuz < 200) {
+        if (!d.x_tikleri.empty() || d.dikey_kilavuz < 100) {
             EXPECT_EQ(*ax.x.tikler, d.x_tikleri);
             EXPECT_EQ(ax.x.tik_etiketleri, d.x_etiketleri);
         } else {
-            EXPECT_EQ(ax.x.tikler->size(), 200u);
+            EXPECT_EQ(ax.x.tikler->size(), 100u);
         }
         EXPECT_EQ(ax.x_araligi(), d.x_araligi);
         EXPECT_EQ(ax.y_araligi(), d.y_araligi);

@@ -138,3 +138,17 @@ TEST_F(NesneTesti, BoslukluKokVarsayilaniAlmaz) {
     w->pdf_olustur();
     EXPECT_FALSE(pdf_oku(tek_cikti()).sayfa_metinleri[0].contains("Aşağıdaki"));
 }
+
+// The budget's extremes: 200 labels with a count of 10^9 each and a picture, 500 questions.
+TEST_F(NesneTesti, BuyukGirdilerleKagit) {
+    ASSERT_TRUE(seffaf_resim(64, 64).save("k.png"));
+    QStringList etiketler;
+    for (int i = 0; i < 200; ++i) etiketler << QStringLiteral("E%1").arg(i);
+    satirlari_kur(etiketler.join(','), "1");
+    for (auto& [isim, k] : w->veri_kontrolleri) k.adet->setText("1000000000");
+    resim_sec("E0", yol("k.png"));
+    for (int i = 0; i < 500; ++i) w->yeni_soru_satiri_ekle(QStringLiteral("Soru %1").arg(i));
+    w->pdf_olustur();
+    const PdfBelge b = pdf_oku(tek_cikti());
+    EXPECT_TRUE(b.sayfa_metinleri.back().contains("Soru-500:"));
+}

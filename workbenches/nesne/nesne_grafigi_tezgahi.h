@@ -86,7 +86,7 @@ public:
     static inline const QString GECICI_RESIM = QStringLiteral("temp_nesne_grafik.png");
     // Copies drawn in one row at most; a larger count is drawn as this many (and counts so
     // towards the x axis), so that no count can hang the drawing.
-    static constexpr long long EN_FAZLA_KOPYA = 200;
+    static constexpr long long EN_FAZLA_KOPYA = 100;
 
 private:
     void canvas_frame_bosalt();

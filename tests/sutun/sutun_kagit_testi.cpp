@@ -153,7 +153,14 @@ TEST_F(SutunKagitTesti, BasilanSorularNumaralarVeOzelKarakterler) {
     EXPECT_EQ(b.bul(0, "Soru-2:").size(), 1u);  // the blanks-only row, printed
     EXPECT_EQ(b.bul(0, "Soru-3:").size(), 1u);
     EXPECT_TRUE(b.bul(0, "Soru-4:").empty());
-    EXPECT_FALSE(b.fontlar.isEmpty());
+    // The worksheet's own regular and bold faces (Arial, or the metric-compatible fallback).
+    int kalin = 0, normal = 0;
+    for (const QString& f : b.fontlar) {
+        EXPECT_TRUE(f.contains("Arial", Qt::CaseInsensitive) || f.contains("Liberation")) << f.toStdString();
+        (f.contains("Bold", Qt::CaseInsensitive) ? kalin : normal)++;
+    }
+    EXPECT_GE(kalin, 1);
+    EXPECT_GE(normal, 1);
 }
 
 TEST_F(SutunKagitTesti, GeciciResimSilinirBaslikDegisir) {

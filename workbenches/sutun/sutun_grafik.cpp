@@ -77,7 +77,7 @@ grafik::Figur sutun_figuru(const QStringList& etiketler, const std::vector<doubl
         c.x = konumlar.value(etiketler[i]);
         c.yukseklik = duzey.cizilecek_y[i];
         c.genislik = 0.8;
-        c.dolgu = renk(renkler[i % renkler.size()]);
+        c.dolgu = renkler.isEmpty() ? c.dolgu : renk(renkler[i % renkler.size()]);
         c.kenar = Qt::black;
         c.kenar_kalinlik_pt = 1.5;
         c.zorder = 3;

@@ -1,6 +1,7 @@
 #include "tests/destek/gecici_dizin.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdio>
@@ -14,8 +15,12 @@ void GeciciDizinTesti::SetUp() {
 }
 
 void GeciciDizinTesti::TearDown() {
-    // Windows a test left open must not leak into the next case.
-    for (QWidget* w : QApplication::topLevelWidgets()) delete w;
+    // Windows a test left open must not leak into the next case. A workbench window goes with
+    // its master, so a window may already be gone when its turn comes.
+    QList<QPointer<QWidget>> pencereler;
+    for (QWidget* w : QApplication::topLevelWidgets()) pencereler << w;
+    for (const QPointer<QWidget>& w : pencereler)
+        if (w) delete w.data();
     QDir::setCurrent(onceki_);
     dizin_.reset();
 }

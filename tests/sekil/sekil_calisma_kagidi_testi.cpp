@@ -4,6 +4,7 @@
 #include "tests/destek/pdf_okuyucu.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -213,4 +214,26 @@ TEST_F(SekilTesti, GizliPenceredeCalisir) {
     p->pdf_olustur();
     EXPECT_FALSE(tek_pdf().isEmpty());
     EXPECT_FALSE(p->isVisible());
+}
+
+TEST_F(SekilTesti, BuyukGirdilerSinirliSurede) {
+    QElapsedTimer sure;
+    sure.start();
+    p->entry_veriler->setText(etiketler(200));
+    p->sekil_listele();
+    for (Giris* a : satir_adetleri()) a->setText(QStringLiteral("1e9"));
+    for (int i = 0; i < 500; ++i) p->yeni_soru_satiri_ekle(QStringLiteral("Soru %1").arg(i));
+    p->pdf_olustur();
+    const PdfBelge b = pdf_oku(tek_pdf());
+    EXPECT_EQ(b.bul(b.sayfa_sayisi - 1, QStringLiteral("Soru-500:")).size(), 1u);
+    EXPECT_LT(sure.elapsed(), 30000);
+}
+
+TEST_F(SekilTesti, YazilamayanKlasorHataVerir) {
+    QFile dosya(QStringLiteral("Çıktılar"));
+    ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+    dosya.close();
+    p->title(QStringLiteral("önce"));
+    EXPECT_THROW(p->pdf_olustur(), std::exception);
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("önce"));
 }

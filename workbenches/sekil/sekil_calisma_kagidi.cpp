@@ -51,6 +51,9 @@ void SekilGrafigiTezgahi::pdf_olustur() {
     ayarlar.dpi = 300;
     ayarlar.siki = true;
     ayarlar.boyut_inc = QSizeF(10.0, dinamik_yukseklik_inc);
+    // Up to 20 labels the picture has its full 300 dpi; a taller one is squeezed into at most
+    // 10 cm anyway, so a lower dpi keeps a long label list from taking seconds.
+    ayarlar.en_fazla_piksel = 12'000'000;
     grafik::png_kaydet(figur, TEMP_IMG, ayarlar);
 
     const double pdf_grafik_h = std::min(10 * cm, 1.9 * cm * dinamik_yukseklik_inc);

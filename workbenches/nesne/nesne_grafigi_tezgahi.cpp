@@ -102,8 +102,6 @@ NesneGrafigiTezgahi::NesneGrafigiTezgahi(AnaPencere* parent) : Tezgah(parent), d
     auto* input_duzen = new QHBoxLayout(input_frame);
     input_duzen->setContentsMargins(0, 0, 0, 0);
     input_duzen->setSpacing(0);
-    // Like Tk's packer, a row wider than the window is cut at the right instead of widening it.
-    input_duzen->setSizeConstraint(QLayout::SetNoConstraint);
     entry_veriler = new Giris(input_frame, 450, QStringLiteral("Örn: Elma, Armut, Çilek"));
     entry_veriler->setObjectName(QStringLiteral("entry_veriler"));
     input_duzen->addSpacing(10);
@@ -123,7 +121,9 @@ NesneGrafigiTezgahi::NesneGrafigiTezgahi(AnaPencere* parent) : Tezgah(parent), d
     btn_kopyala->command([this] { sorulari_hafizaya_al(); });
     btn_yapistir->command([this] { hafizadan_sorulari_getir(); });
     input_duzen->addStretch(1);
-    input_frame->setMinimumHeight(28 + 2 * 10);
+    // Like Tk's packer, a row wider than the window is cut at the right instead of widening it.
+    input_frame->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    input_frame->setFixedHeight(28 + 2 * 10);
     paketle(ana_duzen, input_frame, 20, 5);
 
     // Data panel of the label rows.

@@ -65,7 +65,7 @@ void Buton::genislige_yay() {
 }
 
 QSize Buton::sizeHint() const {
-    const int metin = fontMetrics().horizontalAdvance(text()) + 2 * 12;
+    const int metin = fontMetrics().horizontalAdvance(text()) + 2 * 8;
     return {std::max(genislik_, metin), yukseklik_};
 }
 

@@ -128,9 +128,10 @@ inline std::uint8_t carp255(unsigned a, unsigned b) {
 
 }  // namespace
 
-QImage lanczos_boyutlandir(const QImage& kaynak, int genislik, int yukseklik) {
+QImage lanczos_boyutlandir(QImage kaynak, int genislik, int yukseklik) {
     if (kaynak.isNull() || genislik <= 0 || yukseklik <= 0) throw ResimHatasi("cannot resize an empty picture");
-    const QImage rgba = kaynak.convertToFormat(QImage::Format_RGBA8888);
+    // Converted in place where the depth allows it, so a large picture is held twice at most.
+    QImage rgba = std::move(kaynak).convertToFormat(QImage::Format_RGBA8888);
     if (rgba.isNull()) throw ResimHatasi("not enough memory to convert the picture");
     if (rgba.width() == genislik && rgba.height() == yukseklik) return rgba.convertToFormat(QImage::Format_ARGB32);
 
@@ -148,6 +149,7 @@ QImage lanczos_boyutlandir(const QImage& kaynak, int genislik, int yukseklik) {
             d[3] = s[3];
         }
     }
+    rgba = QImage();
     if (t.w != genislik) t = yatay_gecis(t, genislik);
     if (t.h != yukseklik) t = dikey_gecis(t, yukseklik);
 
@@ -182,7 +184,7 @@ QImage nesne_resmi_oku(const QString& yol) {
                               .arg(boyut.height())
                               .arg(alinti)
                               .toStdString());
-    const QImage resim = okuyucu.read();
+    QImage resim = okuyucu.read();
     if (resim.isNull()) throw ResimHatasi(("cannot identify image file " + alinti).toStdString());
-    return lanczos_boyutlandir(resim, NESNE_RESMI_KENARI, NESNE_RESMI_KENARI);
+    return lanczos_boyutlandir(std::move(resim), NESNE_RESMI_KENARI, NESNE_RESMI_KENARI);
 }

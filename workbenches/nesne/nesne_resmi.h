@@ -23,7 +23,7 @@ inline constexpr int NESNE_RESMI_KENARI = 100;
 
 // Any picture to `genislik` x `yukseklik` (the aspect ratio is not kept); result ARGB32, not
 // premultiplied. A picture already of that size comes back as it is (converted to ARGB32).
-QImage lanczos_boyutlandir(const QImage& kaynak, int genislik, int yukseklik);
+QImage lanczos_boyutlandir(QImage kaynak, int genislik, int yukseklik);
 
 // Reads the file at `yol`, converts it to RGBA and resizes it to 100 x 100. Raises ResimHatasi
 // when the path is a folder, the file is no picture that can be read, or it is too large.

@@ -40,7 +40,7 @@ bool resim_alani_bos(const QString& pdf) {
     return true;
 }
 
-double ustten_cm(const PdfBelge& b, const QRectF& kutu) { return kutu.top() / (72 / 2.54); }
+double ustten_cm(const QRectF& kutu) { return kutu.top() / (72 / 2.54); }
 
 }  // namespace
 
@@ -111,7 +111,7 @@ TEST_F(NesneTesti, KagitDuzeni) {
                               Beklenen{1, 7, 4.5}, Beklenen{1, 17, 4.5 + 5 * 3.52}, Beklenen{2, 19, 4.5}}) {
         const auto kutular = b.bul(e.sayfa, QStringLiteral("Soru-%1:").arg(e.no));
         ASSERT_EQ(kutular.size(), 1u) << e.no;
-        EXPECT_NEAR(ustten_cm(b, kutular[0]), e.ust_cm, 0.12) << e.no;
+        EXPECT_NEAR(ustten_cm(kutular[0]), e.ust_cm, 0.12) << e.no;
         EXPECT_NEAR(kutular[0].left() / (72 / 2.54), e.no % 2 ? 1.2 : 10.5, 0.05) << e.no;
     }
     for (int no : {6, 18, 20}) EXPECT_TRUE(b.sayfa_metinleri[no <= 6 ? 0 : no <= 18 ? 1 : 2].contains(QStringLiteral("Soru-%1:").arg(no)));

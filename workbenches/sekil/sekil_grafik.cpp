@@ -4,12 +4,12 @@
 #include "common/grafik/figur_widget.h"
 #include "common/grafik/renk.h"
 #include "common/sayilar.h"
+#include "workbenches/sekil/tam_kisim.h"
 
 #include <QLayout>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 // The pictograph: one row per label (first label on top), one marker per unit value, all in
@@ -38,14 +38,6 @@ grafik::Isaret isaret_sec(const QString& ad) {
     if (ad == QStringLiteral("Yıldız")) return Isaret::yildiz;
     if (ad == QStringLiteral("Altıgen")) return Isaret::altigen_kose;
     return Isaret::daire;
-}
-
-// int(x) written in decimal: exact digits, "0" for -0.5; NaN and infinities raise.
-QString tam_yaz(double deger) {
-    sifira_dogru_kes(deger);
-    char tampon[400];
-    std::snprintf(tampon, sizeof tampon, "%.0f", std::trunc(deger) + 0.0);
-    return QString::fromLatin1(tampon);
 }
 
 // A scaled unit for people: no trailing float noise (0.3 x 200 is 60, not 60.00000000000001).
@@ -176,7 +168,7 @@ void SekilGrafigiTezgahi::grafik_ciz() {
     for (long long k = 1; k <= son_durak; ++k) {
         duraklar.push_back(static_cast<double>(k));
         if (kat == 1.0)
-            x_etiketleri.push_back(tam_yaz(k * birim_degeri));
+            x_etiketleri.push_back(tam_kisim_yaz(k * birim_degeri));
         else
             x_etiketleri.push_back(k % adim == 0 ? yuvarlak_yaz(k * birim_gercek) : QString());
     }
@@ -202,7 +194,7 @@ void SekilGrafigiTezgahi::grafik_ciz() {
         birim_yazi = yuvarlak_yaz(birim_gercek);
     } else {
         const QString metin = entry_birim_degeri->text().isEmpty() ? QStringLiteral("1") : entry_birim_degeri->text();
-        if (const auto sayi = ondalik_oku(metin); sayi && std::isfinite(*sayi)) birim_yazi = tam_yaz(*sayi);
+        if (const auto sayi = ondalik_oku(metin); sayi && std::isfinite(*sayi)) birim_yazi = tam_kisim_yaz(*sayi);
     }
     const QColor kirmizi = grafik::renk(QStringLiteral("red"));
     const QColor mavi = grafik::renk(QStringLiteral("blue"));

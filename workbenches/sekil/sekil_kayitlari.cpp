@@ -6,11 +6,10 @@
 #include "common/sayilar.h"
 #include "common/soru_satirlari.h"
 #include "shell/grafik_db.h"
+#include "workbenches/sekil/tam_kisim.h"
 
 #include <QLineEdit>
 
-#include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 // Records of kind "SekilGrafigi" in the shared table `grafikler`, reached only through
@@ -20,15 +19,6 @@
 namespace {
 
 const QString TUR = QStringLiteral("SekilGrafigi");
-
-// The decimal digits of a number's whole part (int(x) then str in the original): exact even for
-// values beyond the 64-bit range, "0" for -0.5. NaN and infinities raise.
-QString tam_kismi_yaz(double deger) {
-    sifira_dogru_kes(deger);  // raises for NaN and infinities
-    char tampon[400];
-    std::snprintf(tampon, sizeof tampon, "%.0f", std::trunc(deger) + 0.0);
-    return QString::fromLatin1(tampon);
-}
 
 QString sayi_degil(const QString& metin) {
     return QStringLiteral("could not convert string to float: '%1'").arg(metin);
@@ -104,7 +94,7 @@ void SekilGrafigiTezgahi::db_verilerini_yukle() {
 
     const QVariant birim = k.value(5);
     QString birim_temiz = QStringLiteral("1");
-    if (!birim.isNull() && birim.toDouble() != 0.0) birim_temiz = tam_kismi_yaz(birim.toDouble());
+    if (!birim.isNull() && birim.toDouble() != 0.0) birim_temiz = tam_kisim_yaz(birim.toDouble());
     entry_birim_degeri->insert_at_start(birim_temiz);
 
     entry_veriler->insert_at_start(k.value(6).toString());
@@ -125,7 +115,7 @@ void SekilGrafigiTezgahi::db_verilerini_yukle() {
         satir->sekil->set(json_metni(uye(veri, "sekil")));
         satir->adet->clear();
         const double adet = kayitli_adet(uye(veri, "adet"));
-        satir->adet->insert_at_start(tam_kismi_yaz(adet));
+        satir->adet->insert_at_start(tam_kisim_yaz(adet));
     }
 
     if (auto it = detaylar_paketi.find("koku"); it != detaylar_paketi.end()) {

@@ -17,7 +17,7 @@ std::optional<double> ondalik_oku(const QString& metin);
 std::optional<long long> tam_sayi_oku(const QString& metin);
 
 // Truncation toward zero of a real number into a whole one. NaN and infinities are no whole
-// number: they raise an error with the message the original system gave.
+// number: they raise an error ("cannot convert float NaN to integer", ...).
 long long sifira_dogru_kes(double deger);
 
 // The shortest text that reads back to the same double ("0.1", "1e-05", "1e+16", "2.5").

@@ -13,6 +13,13 @@
 
 namespace {
 
+// The offscreen platform says this for every window shown; it would bury the table.
+QtMessageHandler onceki_isleyici = nullptr;
+void mesaj_suzgeci(QtMsgType tur, const QMessageLogContext& baglam, const QString& mesaj) {
+    if (mesaj.contains(QLatin1String("propagateSizeHints"))) return;
+    if (onceki_isleyici) onceki_isleyici(tur, baglam, mesaj);
+}
+
 // One cold start in this fresh process: prints "<ms to main window shown> <ms of QApplication>".
 int soguk_baslatma(int argc, char** argv, const QElapsedTimer& t) {
     QApplication uygulama(argc, argv);
@@ -33,6 +40,7 @@ int main(int argc, char** argv) {
     QElapsedTimer t;
     t.start();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    onceki_isleyici = qInstallMessageHandler(mesaj_suzgeci);
     if (argc > 1 && std::strcmp(argv[1], "--soguk-baslatma") == 0) return soguk_baslatma(argc, argv, t);
 
     QLocale::setDefault(QLocale::c());

@@ -1,0 +1,708 @@
+// The program under faults: each case must be reported as the workbench promises, lose nothing
+// that was stored, leave the windows usable, and finish within seconds.
+
+#include "tests/uctan_uca/uu_destek.h"
+
+#include "common/arayuz.h"
+#include "common/veritabani.h"
+#include "shell/baslat.h"
+#include "workbenches/nesne/nesne_grafigi_tezgahi.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QtEndian>
+
+#include <sstream>
+
+#include <unistd.h>
+
+namespace {
+
+const QString BASARILI = QStringLiteral("BAŞARILI: Tüm PDF'ler 'Çıktılar' klasörüne gönderildi.");
+const QString BASARISIZ = QStringLiteral("HATA: Bazı PDF'ler oluşturulamadı: ");
+const std::string GERI_CAGIRMA = "Exception in callback";
+
+QByteArray dosya_oku(const QString& yol) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Standard error without the offscreen platform's notes about windows being shown.
+std::string platform_notlari_haric(const std::string& metin) {
+    std::string sonuc, satir;
+    std::istringstream akis(metin);
+    while (std::getline(akis, satir))
+        if (satir.find("This plugin does not support") == std::string::npos) sonuc += satir + "\n";
+    return sonuc;
+}
+
+void dosya_yaz(const QString& yol, const QByteArray& icerik) {
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << yol.toStdString();
+    f.write(icerik);
+}
+
+// One small entry per workbench; the picture workbench gets a picture of its own.
+TezgahVerisi kucuk_veri(int i, const QString& resim = {}) {
+    TezgahVerisi v = ornek_veriler()[i];
+    if (i == 4) v.resimler = {resim, resim};
+    return v;
+}
+
+class Hata : public UctanUcaTesti {
+protected:
+    void SetUp() override {
+        UctanUcaTesti::SetUp();
+        resim_yaz(yol("resim.png"), 30, 30);
+    }
+    TezgahVerisi veri(int i) const { return kucuk_veri(i, yol("resim.png")); }
+
+    // Entries saved in every other workbench, so that a batch fails only where the case is.
+    void digerlerini_kaydet(int haric) {
+        for (int i = 0; i < 5; ++i) {
+            if (i == haric) continue;
+            Tezgah* t = kaydet(suruculer()[i], veri(i));
+            ASSERT_NE(t, nullptr);
+            t->destroy();
+        }
+    }
+
+    // A second entry typed into a window that was just opened with the restore switch off: the
+    // frequency table opened with the stored entry already, so only its title is retyped.
+    void degistir(int i, Tezgah* t, const QString& baslik) {
+        if (i == 1) {
+            yeniden_yaz(t->findChild<QLineEdit*>(QStringLiteral("entry_baslik")), baslik);
+            return;
+        }
+        TezgahVerisi v = veri(i);
+        v.baslik = baslik;
+        suruculer()[i].doldur(t, v);
+    }
+
+    // Presses a workbench button and returns what the press wrote to standard error.
+    std::string bas_hata(Tezgah* t, const QString& metin) {
+        CiktiYakala hata(true);
+        bas(t, metin);
+        return platform_notlari_haric(hata.al());
+    }
+    // The batch print; returns its standard-output lines.
+    std::string toplu() {
+        CiktiYakala cikti;
+        menu(QStringLiteral("TOPLU PDF BAS"));
+        return cikti.al();
+    }
+    // Restore on, opens the workbench; its standard output goes to `cikti`.
+    Tezgah* geri_ac(const TezgahSurucusu& s, std::string* cikti = nullptr) {
+        if (!app->db_yukle_aktif) menu(QStringLiteral("DB Geri Yükle"));
+        CiktiYakala c;
+        Tezgah* t = ac(s);
+        if (cikti) *cikti = c.al();
+        return t;
+    }
+};
+
+// ---- Every workbench, one fault at a time ------------------------------------------------------
+
+class HerTezgah : public Hata, public ::testing::WithParamInterface<int> {
+protected:
+    const TezgahSurucusu& s() const { return suruculer()[GetParam()]; }
+};
+
+std::string tezgah_adi(const ::testing::TestParamInfo<int>& i) {
+    return suruculer()[i.param].sinif.toStdString();
+}
+
+// `Çıktılar` is a file: no worksheet can be written; the file stays as it was.
+TEST_P(HerTezgah, CiktilarBirDosya) {
+    Tezgah* t = kaydet(s(), veri(GetParam()));
+    ASSERT_NE(t, nullptr);
+    const QByteArray notlar = "öğretmenin notları\n";
+    dosya_yaz(QStringLiteral("Çıktılar"), notlar);
+
+    const QString baslik = t->windowTitle();
+    EXPECT_NE(bas_hata(t, s().pdf_butonu).find(GERI_CAGIRMA), std::string::npos);
+    EXPECT_EQ(t->windowTitle(), baslik);
+    EXPECT_EQ(dosya_oku(QStringLiteral("Çıktılar")), notlar);
+
+    // The batch reports the step by its class and names it in the status.
+    menu(QStringLiteral("DB Geri Yükle"));
+    const std::string satirlar = toplu();
+    EXPECT_NE(satirlar.find(("Toplu basımda hata: " + s().sinif + " -> ").toStdString()), std::string::npos) << satirlar;
+    EXPECT_TRUE(app->alt_etiket->text().startsWith(BASARISIZ)) << app->alt_etiket->text();
+    EXPECT_TRUE(app->alt_etiket->text().contains(s().menu)) << app->alt_etiket->text();
+    EXPECT_EQ(dosya_oku(QStringLiteral("Çıktılar")), notlar);
+
+    // Once the file is out of the way the same window prints.
+    ASSERT_TRUE(QFile::remove(QStringLiteral("Çıktılar")));
+    EXPECT_EQ(bas_hata(t, s().pdf_butonu), "");
+    EXPECT_TRUE(t->windowTitle().startsWith(s().pdf_basligi)) << t->windowTitle();
+    EXPECT_EQ(pdfler().size(), 1);
+    en_fazla(5);
+}
+
+// Worksheets cannot be written into `Çıktılar` (a folder no one may create files in, root
+// included), and the chart picture's name is taken by a folder.
+TEST_P(HerTezgah, YazilamayanCiktiKlasoru) {
+    Tezgah* t = kaydet(s(), veri(GetParam()));
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc"), QStringLiteral("Çıktılar")));
+    const QString baslik = t->windowTitle();
+    EXPECT_NE(bas_hata(t, s().pdf_butonu).find(GERI_CAGIRMA), std::string::npos);
+    EXPECT_EQ(t->windowTitle(), baslik);
+    ASSERT_TRUE(QFile::remove(QStringLiteral("Çıktılar")));
+
+    // The window goes on: the next worksheet is written.
+    EXPECT_EQ(bas_hata(t, s().pdf_butonu), "");
+    EXPECT_TRUE(t->windowTitle().startsWith(s().pdf_basligi)) << t->windowTitle();
+    en_fazla(5);
+}
+
+TEST_P(HerTezgah, GeciciResminYerindeKlasor) {
+    const char* gecici[] = {"temp_sutun_final.png", nullptr, nullptr, "temp_grafik.png", "temp_nesne_grafik.png"};
+    if (!gecici[GetParam()]) GTEST_SKIP() << "this worksheet draws no chart picture";
+    Tezgah* t = kaydet(s(), veri(GetParam()));
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(QDir().mkdir(QString::fromLatin1(gecici[GetParam()])));
+    const QString baslik = t->windowTitle();
+    EXPECT_NE(bas_hata(t, s().pdf_butonu).find(GERI_CAGIRMA), std::string::npos);
+    EXPECT_EQ(t->windowTitle(), baslik);
+    EXPECT_TRUE(pdfler().isEmpty());
+    ASSERT_TRUE(QDir().rmdir(QString::fromLatin1(gecici[GetParam()])));
+    EXPECT_EQ(bas_hata(t, s().pdf_butonu), "");
+    EXPECT_TRUE(t->windowTitle().startsWith(s().pdf_basligi)) << t->windowTitle();
+    en_fazla(5);
+}
+
+// A working directory without write access: saves and worksheets fail, reads go on.
+TEST_P(HerTezgah, YazmaIzniOlmayanCalismaDizini) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root; the folder cases above cover it";
+    const TezgahVerisi v = veri(GetParam());
+    ASSERT_NE(kaydet(s(), v), nullptr);
+    ASSERT_TRUE(QFile::setPermissions(dizin(), QFile::ReadOwner | QFile::ExeOwner));
+    Tezgah* t = ac(s());
+    ASSERT_NE(t, nullptr);
+    const QString acilis = t->windowTitle();
+    degistir(GetParam(), t, QStringLiteral("Kaydedilemeyen"));
+    EXPECT_NE(bas_hata(t, s().kaydet_butonu).find(GERI_CAGIRMA), std::string::npos);
+    EXPECT_NE(bas_hata(t, s().pdf_butonu).find(GERI_CAGIRMA), std::string::npos);
+    EXPECT_EQ(t->windowTitle(), acilis);
+    Tezgah* g = geri_ac(s());
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(s().oku(g).baslik, v.baslik);
+    QFile::setPermissions(dizin(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    en_fazla(5);
+}
+
+// The database held by another connection's exclusive transaction during a save: the save waits
+// for the store's timeout, fails as a save failure, and the stored entry stays.
+TEST_P(HerTezgah, KilitliVeritabani) {
+    const TezgahVerisi v = veri(GetParam());
+    ASSERT_NE(kaydet(s(), v), nullptr);
+
+    Tezgah* t = ac(s());
+    ASSERT_NE(t, nullptr);
+    const QString acilis = t->windowTitle();
+    const QString yeni_baslik = QStringLiteral("İkinci Kayıt");
+    degistir(GetParam(), t, yeni_baslik);
+
+    std::string rapor;
+    qint64 bekleme = 0;
+    {
+        Veritabani kilit(QStringLiteral("grafik_verileri.db"));
+        kilit.calistir(QStringLiteral("BEGIN EXCLUSIVE"));
+        QElapsedTimer sure;
+        sure.start();
+        rapor = bas_hata(t, s().kaydet_butonu);
+        bekleme = sure.elapsed();
+        kilit.calistir(QStringLiteral("ROLLBACK"));
+    }
+    EXPECT_NE(rapor.find("database is locked"), std::string::npos) << rapor;
+    EXPECT_GE(bekleme, Veritabani::BEKLEME_MS - 200) << "the save did not wait for the lock";
+    EXPECT_LT(bekleme, Veritabani::BEKLEME_MS + 2000);
+    EXPECT_EQ(t->windowTitle(), acilis);
+
+    Tezgah* g = geri_ac(s());
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(s().oku(g).baslik, v.baslik) << "the stored entry was lost";
+    EXPECT_EQ(s().oku(g).sorular, v.sorular);
+
+    // The same window saves once the lock is gone.
+    EXPECT_EQ(bas_hata(t, s().kaydet_butonu), "");
+    EXPECT_EQ(t->windowTitle(), s().kayit_basligi);
+    Tezgah* g2 = ac(s());
+    ASSERT_NE(g2, nullptr);
+    EXPECT_EQ(s().oku(g2).baslik, yeni_baslik);
+    en_fazla(8);
+}
+
+// Labels and questions with markup characters, quotes, an emoji and every Turkish letter: stored,
+// restored and printed exactly.
+TEST_P(HerTezgah, OzelKarakterler) {
+    const QString harfler = QStringLiteral("çğıöşüÇĞİÖŞÜ");
+    TezgahVerisi v = veri(GetParam());
+    v.baslik = QStringLiteral("Başlık <b> & \"tırnak\" ") + harfler;
+    v.etiketler = {QStringLiteral("<Elma>"), QStringLiteral("A & B"), QStringLiteral("\"Şeftali\" 'İncir'")};
+    v.adetler = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    if (GetParam() == 4) v.resimler = {yol("resim.png"), yol("resim.png"), yol("resim.png")};
+    v.kok = QStringLiteral("Kök: x < 5 & y > 2 ") + harfler;
+    v.sorular = {QStringLiteral("<b>kalın değil</b> &amp; \"çift\" 'tek'"), QStringLiteral("Gülen yüz 😀 sonra"),
+                 harfler};
+    ASSERT_NE(kaydet(s(), v), nullptr);
+
+    Tezgah* g = geri_ac(s());
+    ASSERT_NE(g, nullptr);
+    const TezgahVerisi o = s().oku(g);
+    EXPECT_EQ(o.baslik, v.baslik);
+    EXPECT_EQ(o.etiketler, v.etiketler);
+    EXPECT_EQ(o.kok, v.kok);
+    EXPECT_EQ(o.sorular, v.sorular);
+
+    EXPECT_EQ(bas_hata(g, s().pdf_butonu), "");
+    ASSERT_EQ(pdfler().size(), 1);
+    const QString metin = pdf_metni(pdfler()[0]);
+    // The emoji has no glyph in the worksheet fonts; the letters around it must print.
+    QStringList beklenen{v.kok, v.sorular[0], harfler, QStringLiteral("Gülen yüz"), QStringLiteral("sonra")};
+    if (GetParam() <= 2) beklenen << v.baslik;
+    for (const QString& b : beklenen) EXPECT_TRUE(metin.contains(b)) << "missing \"" << b << "\" in\n" << metin;
+    if (GetParam() == 1 || GetParam() == 2) {
+        // Table cells are read back without blanks: poppler's layout drops the narrow gaps
+        // between short words there.
+        const QRegularExpression bosluk(QStringLiteral("\\s"));
+        const QString sikisik = QString(metin).remove(bosluk);
+        for (const QString& e : v.etiketler)
+            EXPECT_TRUE(sikisik.contains(QString(e).remove(bosluk))) << "missing label " << e << " in\n" << metin;
+    }
+    en_fazla(5);
+}
+
+// 200 labels: saved, restored and printed within seconds.
+TEST_P(HerTezgah, IkiYuzEtiket) {
+    TezgahVerisi v = veri(GetParam());
+    v.etiketler.clear();
+    v.adetler.clear();
+    v.resimler.clear();
+    for (int i = 1; i <= 200; ++i) {
+        v.etiketler << QStringLiteral("Etiket%1").arg(i);
+        v.adetler << QString::number(i % 9 + 1);
+        if (GetParam() == 4) v.resimler << yol("resim.png");
+    }
+    ASSERT_NE(kaydet(s(), v), nullptr);
+    Tezgah* g = geri_ac(s());
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(s().oku(g).etiketler, v.etiketler);
+    EXPECT_EQ(s().oku(g).adetler, v.adetler);
+
+    QElapsedTimer sure;
+    sure.start();
+    EXPECT_EQ(bas_hata(g, s().pdf_butonu), "");
+    EXPECT_LT(sure.elapsed(), 3000);
+    ASSERT_EQ(pdfler().size(), 1);
+    if (GetParam() == 1 || GetParam() == 2) {
+        const QString metin = pdf_metni(pdfler()[0]);
+        EXPECT_TRUE(metin.contains(QStringLiteral("Etiket1\n")) || metin.contains(QStringLiteral("Etiket1 ")));
+        EXPECT_TRUE(metin.contains(QStringLiteral("Etiket200"))) << "the table lost its last rows";
+    }
+    en_fazla(15);
+}
+
+// 500 questions typed one by one: every one printed, numbered without gaps.
+TEST_P(HerTezgah, BesYuzSoru) {
+    TezgahVerisi v = veri(GetParam());
+    v.sorular.clear();
+    for (int i = 1; i <= 500; ++i) v.sorular << QStringLiteral("Soru metni %1").arg(i);
+    Tezgah* t = kaydet(s(), v);
+    ASSERT_NE(t, nullptr);
+    Tezgah* g = geri_ac(s());
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(s().oku(g).sorular, v.sorular);
+
+    QElapsedTimer sure;
+    sure.start();
+    EXPECT_EQ(bas_hata(g, s().pdf_butonu), "");
+    EXPECT_LT(sure.elapsed(), 3000);
+    ASSERT_EQ(pdfler().size(), 1);
+    const PdfBelge b = pdf_oku(QStringLiteral("Çıktılar/") + pdfler()[0]);
+    ASSERT_TRUE(b.acildi);
+    EXPECT_GT(b.sayfa_sayisi, 30);
+    const QString son = b.sayfa_metinleri.back();
+    EXPECT_TRUE(son.contains(QStringLiteral("Soru-500:"))) << son;
+    EXPECT_TRUE(son.contains(QStringLiteral("Soru metni 500"))) << son;
+    EXPECT_TRUE(son.contains(QStringLiteral("Sayfa: %1").arg(b.sayfa_sayisi))) << son;
+    en_fazla(30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tezgahlar, HerTezgah, ::testing::Range(0, 5), tezgah_adi);
+
+// ---- Counts a teacher may type -------------------------------------------------------------------
+
+struct AdetDurumu {
+    int tezgah;
+    const char* adet;
+    bool pdf_yazilir;        // the worksheet is written; otherwise the drawing refuses the count
+    const char* geri_gelen;  // the count a restored window shows; nullptr: the load stops there
+};
+
+void PrintTo(const AdetDurumu& d, std::ostream* o) { *o << d.tezgah << " '" << d.adet << "'"; }
+
+class Adetler : public Hata, public ::testing::WithParamInterface<AdetDurumu> {};
+
+// Whatever the count, it is stored as typed, the worksheet is written or refused within seconds,
+// a refused worksheet prints once the count is corrected, and a restore shows the count or
+// reports the load as the workbench does.
+TEST_P(Adetler, SaklanirYazdirilirYaDaReddedilir) {
+    const AdetDurumu d = GetParam();
+    const TezgahSurucusu& s = suruculer()[d.tezgah];
+    TezgahVerisi v = veri(d.tezgah);
+    v.adetler[0] = QString::fromUtf8(d.adet);
+    Tezgah* t = kaydet(s, v);
+    ASSERT_NE(t, nullptr);
+
+    QElapsedTimer sure;
+    sure.start();
+    const std::string rapor = bas_hata(t, s.pdf_butonu);
+    EXPECT_LT(sure.elapsed(), 3000);
+    if (d.pdf_yazilir) {
+        EXPECT_EQ(rapor, "");
+        EXPECT_EQ(pdfler().size(), 1);
+        EXPECT_TRUE(t->windowTitle().startsWith(s.pdf_basligi)) << t->windowTitle();
+        if (d.tezgah == 1 && !QString::fromUtf8(d.adet).trimmed().isEmpty()) {
+            EXPECT_TRUE(pdf_metni(pdfler().value(0)).contains(QString::fromUtf8(d.adet)));
+        }
+    } else {
+        EXPECT_NE(rapor.find(GERI_CAGIRMA), std::string::npos);
+        EXPECT_TRUE(pdfler().isEmpty());
+        EXPECT_EQ(t->windowTitle(), s.kayit_basligi);
+        s.adet_yaz(t, v.etiketler[0], QStringLiteral("4"));
+        EXPECT_EQ(bas_hata(t, s.pdf_butonu), "");
+        EXPECT_EQ(pdfler().size(), 1);
+    }
+
+    std::string cikti, hata;
+    Tezgah* g = nullptr;
+    {
+        CiktiYakala h(true);
+        g = geri_ac(s, &cikti);
+        hata = platform_notlari_haric(h.al());
+    }
+    ASSERT_NE(g, nullptr);
+    if (d.geri_gelen) {
+        EXPECT_EQ(cikti + hata, "");
+        QStringList beklenen = v.adetler;
+        beklenen[0] = QString::fromUtf8(d.geri_gelen);
+        EXPECT_EQ(s.adet_metni(g), beklenen.join('|'));
+    } else {
+        // The shape chart's opening is not guarded: its failed load reaches the command guard.
+        EXPECT_NE((d.tezgah == 3 ? hata : cikti).find(d.tezgah == 3 ? GERI_CAGIRMA : "Nesne Grafiği Hatası: "),
+                  std::string::npos)
+            << cikti << hata;
+    }
+    en_fazla(6);
+}
+
+std::vector<AdetDurumu> adet_durumlari() {
+    // Bar chart: a count must read as a number (empty is 0). Frequency and tally tables print
+    // any text. Shape and picture charts refuse empty and unreadable counts, and their loads
+    // truncate what they read (empty gives 0) and stop at what they cannot read.
+    const char* adetler[] = {"1000000000", "-5", "3,5", "   ", ""};
+    const bool yazilir[5][5] = {
+        {true, true, false, false, true},  {true, true, true, true, true},     {true, true, true, true, true},
+        {true, true, false, false, false}, {true, true, false, false, false},
+    };
+    const char* sekil_geri[] = {"1000000000", "-5", nullptr, nullptr, "0"};
+    std::vector<AdetDurumu> l;
+    for (int t = 0; t < 5; ++t)
+        for (int a = 0; a < 5; ++a) l.push_back({t, adetler[a], yazilir[t][a], t < 3 ? adetler[a] : sekil_geri[a]});
+    return l;
+}
+
+std::string adet_adi(const ::testing::TestParamInfo<AdetDurumu>& i) {
+    const char* adlar[] = {"milyar", "eksi5", "virgullu", "bosluklar", "bos"};
+    const QString a = QString::fromUtf8(i.param.adet);
+    int k = a == "1000000000" ? 0 : a == "-5" ? 1 : a == "3,5" ? 2 : a.isEmpty() ? 4 : 3;
+    return suruculer()[i.param.tezgah].sinif.toStdString() + "_" + adlar[k];
+}
+
+INSTANTIATE_TEST_SUITE_P(Sayilar, Adetler, ::testing::ValuesIn(adet_durumlari()), adet_adi);
+
+// ---- Stored JSON that cannot be read ------------------------------------------------------------
+
+struct BozukJson {
+    int tezgah;
+    const char* sql;           // breaks the stored entry
+    const char* acilis_satiri; // standard-output prefix when the restore opens the window ("" none)
+    bool acilista_geri_cagirma; // the failure reaches the command guard (the unguarded opening)
+    bool toplu_basarisiz;      // the batch step fails
+    bool baslik_geldi;         // the title was restored before the failure
+};
+
+void PrintTo(const BozukJson& d, std::ostream* o) { *o << d.sql; }
+
+class BozukJsonTesti : public Hata, public ::testing::WithParamInterface<BozukJson> {};
+
+TEST_P(BozukJsonTesti, BildirilirKayitKalirProgramSurer) {
+    const BozukJson d = GetParam();
+    const TezgahSurucusu& s = suruculer()[d.tezgah];
+    const TezgahVerisi v = veri(d.tezgah);
+    digerlerini_kaydet(d.tezgah);
+    ASSERT_NE(kaydet(s, v), nullptr);
+    {
+        Veritabani db(QStringLiteral("grafik_verileri.db"));
+        db.calistir(QString::fromUtf8(d.sql));
+    }
+    auto saklanan = [] {
+        Veritabani db(QStringLiteral("grafik_verileri.db"));
+        QStringList l;
+        for (const char* tablo : {"SutunGrafik", "SiklikTabloV2", "CeteleTablo", "grafikler"}) {
+            try {
+                Sorgu q = db.hazirla(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(tablo));
+                while (q.adim())
+                    for (const QVariant& x : q.satir()) l << x.toString();
+            } catch (const VeritabaniHatasi&) {
+            }
+        }
+        return l;
+    };
+    const QStringList once = saklanan();
+
+    menu(QStringLiteral("DB Geri Yükle"));
+    std::string cikti, hata;
+    Tezgah* g = nullptr;
+    {
+        CiktiYakala h(true);
+        CiktiYakala c;
+        g = ac(s);
+        cikti = c.al();
+        hata = platform_notlari_haric(h.al());
+    }
+    ASSERT_NE(g, nullptr) << "the window must stay open";
+    if (*d.acilis_satiri)
+        EXPECT_EQ(cikti.rfind(d.acilis_satiri, 0), 0u) << cikti;
+    else
+        EXPECT_EQ(cikti, "");
+    EXPECT_EQ(hata.find(GERI_CAGIRMA) != std::string::npos, d.acilista_geri_cagirma) << hata;
+    EXPECT_EQ(s.oku(g).baslik == v.baslik, d.baslik_geldi) << s.oku(g).baslik;
+
+    const std::string satirlar = toplu();
+    const bool satir_var = satirlar.find(("Toplu basımda hata: " + s.sinif + " -> ").toStdString()) != std::string::npos;
+    EXPECT_EQ(satir_var, d.toplu_basarisiz) << satirlar;
+    EXPECT_EQ(app->alt_etiket->text(), d.toplu_basarisiz ? BASARISIZ + s.menu : BASARILI);
+
+    EXPECT_EQ(saklanan(), once) << "a failed load changed what is stored";
+
+    // The teacher goes on in the window that half loaded: a corrected entry saved there comes
+    // back in the next window.
+    yeniden_yaz(g->findChild<QLineEdit*>(QStringLiteral("entry_baslik")), QStringLiteral("Onarılmış"));
+    EXPECT_EQ(bas_hata(g, s.kaydet_butonu), "");
+    EXPECT_EQ(g->windowTitle(), s.kayit_basligi);
+    Tezgah* son = ac(s);
+    ASSERT_NE(son, nullptr);
+    EXPECT_EQ(s.oku(son).baslik, QStringLiteral("Onarılmış"));
+    en_fazla(6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tablolar, BozukJsonTesti,
+    ::testing::Values(
+        BozukJson{0, "UPDATE SutunGrafik SET veriler='{bozuk'", "Sütun Grafiği Hatası: ", false, true, true},
+        BozukJson{0, "UPDATE SutunGrafik SET sorular='[\"yarım'", "Sütun Grafiği Hatası: ", false, true, true},
+        BozukJson{1, "UPDATE SiklikTabloV2 SET veriler='{bozuk'", "", false, false, true},
+        BozukJson{1, "UPDATE SiklikTabloV2 SET sorular='{\"a\": 1}'", "", false, false, true},
+        BozukJson{2, "UPDATE CeteleTablo SET veriler='{bozuk'", "Yükleme hatası: ", false, false, true},
+        BozukJson{2, "UPDATE CeteleTablo SET sorular='[1, 2'", "Yükleme hatası: ", false, false, true},
+        BozukJson{3, "UPDATE grafikler SET detaylar='{bozuk' WHERE tur='SekilGrafigi'", "", true, true, true},
+        BozukJson{3, "UPDATE grafikler SET detaylar='[]' WHERE tur='SekilGrafigi'", "", true, true, true},
+        BozukJson{4, "UPDATE grafikler SET detaylar='{bozuk' WHERE tur='NesneGrafigi'", "Nesne Grafiği Hatası: ", false,
+                  true, true},
+        BozukJson{4, "UPDATE grafikler SET detaylar='\"metin\"' WHERE tur='NesneGrafigi'", "Nesne Grafiği Hatası: ",
+                  false, true, true}));
+
+// ---- Pictures of the picture workbench -----------------------------------------------------------
+
+// A PNG whose header claims `genislik` x `yukseklik` pixels, with next to no pixel data.
+QByteArray sahte_png(quint32 genislik, quint32 yukseklik) {
+    auto crc = [](const QByteArray& b) {
+        quint32 c = 0xffffffffu;
+        for (unsigned char x : b) {
+            c ^= x;
+            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+        }
+        return c ^ 0xffffffffu;
+    };
+    auto parca = [&](const char* tur, const QByteArray& veri) {
+        QByteArray p;
+        quint32 n = qToBigEndian<quint32>(static_cast<quint32>(veri.size()));
+        p.append(reinterpret_cast<const char*>(&n), 4);
+        const QByteArray govde = QByteArray(tur, 4) + veri;
+        p += govde;
+        quint32 c = qToBigEndian<quint32>(crc(govde));
+        p.append(reinterpret_cast<const char*>(&c), 4);
+        return p;
+    };
+    QByteArray ihdr;
+    quint32 w = qToBigEndian(genislik), h = qToBigEndian(yukseklik);
+    ihdr.append(reinterpret_cast<const char*>(&w), 4);
+    ihdr.append(reinterpret_cast<const char*>(&h), 4);
+    ihdr += QByteArray("\x08\x06\x00\x00\x00", 5);  // 8 bit RGBA, no interlace
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + parca("IHDR", ihdr) +
+           parca("IDAT", QByteArray::fromHex("78da636000000000010001")) + parca("IEND", {});
+}
+
+enum class ResimBozuklugu { Silindi, Hasarli, Kocaman };
+
+void PrintTo(ResimBozuklugu r, std::ostream* o) { *o << static_cast<int>(r); }
+
+class Resimler : public Hata, public ::testing::WithParamInterface<ResimBozuklugu> {};
+
+// A stored picture path whose file is gone, damaged or claims 20000 x 20000 pixels.
+TEST_P(Resimler, BildirilirVePencereSurer) {
+    const TezgahSurucusu& s = suruculer()[4];
+    resim_yaz(yol("secilen.png"), 40, 40, "#8e44ad");
+    TezgahVerisi v = veri(4);
+    v.resimler = {yol("secilen.png"), yol("resim.png")};
+    digerlerini_kaydet(4);
+    ASSERT_NE(kaydet(s, v), nullptr);
+    switch (GetParam()) {
+        case ResimBozuklugu::Silindi: ASSERT_TRUE(QFile::remove(yol("secilen.png"))); break;
+        case ResimBozuklugu::Hasarli: dosya_yaz(yol("secilen.png"), dosya_oku(yol("secilen.png")).left(40) + "bozuk"); break;
+        case ResimBozuklugu::Kocaman: dosya_yaz(yol("secilen.png"), sahte_png(20000, 20000)); break;
+    }
+
+    std::string cikti;
+    Tezgah* g = geri_ac(s, &cikti);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(cikti, "");
+    EXPECT_EQ(s.oku(g).resimler, v.resimler) << "the stored path must come back as it was";
+    const QString acilis = g->windowTitle();
+
+    QElapsedTimer sure;
+    sure.start();
+    const std::string rapor = bas_hata(g, s.pdf_butonu);
+    EXPECT_LT(sure.elapsed(), 3000);
+    if (GetParam() == ResimBozuklugu::Silindi) {
+        // A missing file is drawn as placeholders.
+        EXPECT_EQ(rapor, "");
+        EXPECT_EQ(pdfler().size(), 1);
+    } else {
+        EXPECT_NE(rapor.find(GERI_CAGIRMA), std::string::npos) << rapor;
+        EXPECT_TRUE(pdfler().isEmpty());
+        EXPECT_EQ(g->windowTitle(), acilis);
+    }
+
+    sure.restart();
+    const std::string satirlar = toplu();
+    EXPECT_LT(sure.elapsed(), 3000);
+    if (GetParam() == ResimBozuklugu::Silindi) {
+        EXPECT_EQ(app->alt_etiket->text(), BASARILI) << satirlar;
+    } else {
+        EXPECT_EQ(app->alt_etiket->text(), BASARISIZ + s.menu);
+        EXPECT_NE(satirlar.find("Toplu basımda hata: NesneGrafigiTezgahi -> "), std::string::npos) << satirlar;
+    }
+
+    // Choosing another picture mends the row.
+    auto* p = dynamic_cast<NesneGrafigiTezgahi*>(g);
+    ASSERT_NE(p, nullptr);
+    const QString yeni = yol("resim.png");
+    p->dosya_sec = [yeni](QWidget*, const QString&, const QString&) { return yeni; };
+    QTest::mouseClick(p->veri_kontrolleri.bul(v.etiketler[0])->buton, Qt::LeftButton);
+    EXPECT_EQ(bas_hata(g, s.pdf_butonu), "");
+    EXPECT_TRUE(g->windowTitle().startsWith(s.pdf_basligi)) << g->windowTitle();
+    en_fazla(8);
+}
+
+std::string resim_adi(const ::testing::TestParamInfo<ResimBozuklugu>& i) {
+    const char* a[] = {"Silindi", "Hasarli", "Kocaman"};
+    return a[static_cast<int>(i.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Nesne, Resimler,
+                         ::testing::Values(ResimBozuklugu::Silindi, ResimBozuklugu::Hasarli, ResimBozuklugu::Kocaman),
+                         resim_adi);
+
+// ---- A database file that is not a database ------------------------------------------------------
+
+const QByteArray COP = QByteArray("Bu bir veritabanı değil; öğretmenin başka bir dosyası.\n").repeated(100);
+
+// At start-up: the full report, exit status 1, no main window, and the file is left untouched.
+TEST_F(Hata, VeritabaniOlmayanDosyaBaslatmayiDurdurur) {
+    ASSERT_TRUE(QDir().mkdir(yol("baska")));
+    ASSERT_TRUE(QDir::setCurrent(yol("baska")));
+    dosya_yaz(QStringLiteral("grafik_verileri.db"), COP);
+    bool acildi = false;
+    int kod = -1;
+    std::string rapor;
+    {
+        CiktiYakala h(true);
+        kod = program_calistir(*qApp, 0, [&](VelmoraUygulamasi& a) {
+            acildi = true;
+            a.close();
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        });
+        rapor = h.al();
+    }
+    EXPECT_EQ(dosya_oku(QStringLiteral("grafik_verileri.db")), COP);
+    ASSERT_TRUE(QDir::setCurrent(dizin()));
+    EXPECT_EQ(kod, 1);
+    EXPECT_FALSE(acildi);
+    EXPECT_NE(rapor.find("file is not a database"), std::string::npos) << rapor;
+    en_fazla(5);
+}
+
+// Replaced while the program runs: the workbenches with tables of their own report it, keep the
+// file as it is, and go on printing.
+class VeritabaniDegil : public Hata, public ::testing::WithParamInterface<int> {};
+
+TEST_P(VeritabaniDegil, KaydetYukleBildirirDosyaKalir) {
+    const TezgahSurucusu& s = suruculer()[GetParam()];
+    Tezgah* t = ac(s);
+    ASSERT_NE(t, nullptr);
+    s.doldur(t, veri(GetParam()));
+    const QString acilis = t->windowTitle();
+    dosya_yaz(QStringLiteral("cop"), COP);
+    ASSERT_TRUE(QFile::remove(QStringLiteral("grafik_verileri.db")));
+    ASSERT_TRUE(QFile::rename(QStringLiteral("cop"), QStringLiteral("grafik_verileri.db")));
+
+    const std::string rapor = bas_hata(t, s.kaydet_butonu);
+    EXPECT_NE(rapor.find("file is not a database"), std::string::npos) << rapor;
+    EXPECT_EQ(t->windowTitle(), acilis);
+
+    std::string cikti;
+    Tezgah* g = geri_ac(s, &cikti);
+    ASSERT_NE(g, nullptr);
+    const std::string beklenen[] = {"Sütun Grafiği Hatası: file is not a database\n", "",
+                                    "Yükleme hatası: file is not a database\n"};
+    EXPECT_EQ(cikti, beklenen[GetParam()]);
+
+    EXPECT_EQ(bas_hata(t, s.pdf_butonu), "");
+    EXPECT_EQ(pdfler().size(), 1);
+    EXPECT_EQ(dosya_oku(QStringLiteral("grafik_verileri.db")), COP);
+    en_fazla(5);
+}
+
+INSTANTIATE_TEST_SUITE_P(KendiTablolari, VeritabaniDegil, ::testing::Range(0, 3), tezgah_adi);
+
+// The journal's name taken by a folder: the database cannot be written (as in a folder without
+// write access, also for root); saves fail and what is stored stays.
+TEST_P(HerTezgah, GunlukYerindeKlasor) {
+    const TezgahVerisi v = veri(GetParam());
+    ASSERT_NE(kaydet(s(), v), nullptr);
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("grafik_verileri.db-journal")));
+    Tezgah* t = ac(s());
+    ASSERT_NE(t, nullptr);
+    const QString acilis = t->windowTitle();
+    degistir(GetParam(), t, QStringLiteral("Yazılamayan"));
+    EXPECT_NE(bas_hata(t, s().kaydet_butonu).find(GERI_CAGIRMA), std::string::npos);
+    EXPECT_EQ(t->windowTitle(), acilis);
+    ASSERT_TRUE(QDir().rmdir(QStringLiteral("grafik_verileri.db-journal")));
+
+    Tezgah* g = geri_ac(s());
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(s().oku(g).baslik, v.baslik) << "the stored entry was lost";
+    EXPECT_EQ(bas_hata(t, s().kaydet_butonu), "");
+    en_fazla(5);
+}
+
+}  // namespace

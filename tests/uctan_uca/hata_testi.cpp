@@ -622,6 +622,42 @@ INSTANTIATE_TEST_SUITE_P(Nesne, Resimler,
                          ::testing::Values(ResimBozuklugu::Silindi, ResimBozuklugu::Hasarli, ResimBozuklugu::Kocaman),
                          resim_adi);
 
+// Large pictures that are still read: a phone photo and one just below the decoding limit. Each
+// is decoded once per drawing, so the worksheet stays within seconds.
+struct BuyukResim {
+    int genislik, yukseklik;
+    const char* bicim;
+};
+
+void PrintTo(const BuyukResim& r, std::ostream* o) { *o << r.genislik << "x" << r.yukseklik << " " << r.bicim; }
+
+class BuyukResimler : public Hata, public ::testing::WithParamInterface<BuyukResim> {};
+
+TEST_P(BuyukResimler, CalismaKagidiSaniyelerIcinde) {
+    const BuyukResim r = GetParam();
+    const QString dosya = yol(QStringLiteral("buyuk.") + QString::fromLatin1(r.bicim));
+    {
+        QImage resim(r.genislik, r.yukseklik, QImage::Format_RGB32);
+        resim.fill(QColor("#16a085"));
+        ASSERT_TRUE(resim.save(dosya, r.bicim));
+    }
+    const TezgahSurucusu& s = suruculer()[4];
+    TezgahVerisi v = veri(4);
+    v.resimler = {dosya, dosya};
+    v.adetler = {QStringLiteral("12"), QStringLiteral("9")};
+    Tezgah* t = kaydet(s, v);
+    ASSERT_NE(t, nullptr);
+    QElapsedTimer sure;
+    sure.start();
+    EXPECT_EQ(bas_hata(t, s.pdf_butonu), "");
+    EXPECT_LT(sure.elapsed(), 3000);
+    EXPECT_EQ(pdfler().size(), 1);
+    en_fazla(10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nesne, BuyukResimler,
+                         ::testing::Values(BuyukResim{4000, 3000, "jpg"}, BuyukResim{5600, 5600, "png"}));
+
 // ---- A database file that is not a database ------------------------------------------------------
 
 const QByteArray COP = QByteArray("Bu bir veritabanı değil; öğretmenin başka bir dosyası.\n").repeated(100);

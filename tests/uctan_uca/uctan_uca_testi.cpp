@@ -6,6 +6,7 @@
 #include "common/ayarlar.h"
 
 #include <QFile>
+#include <QLineEdit>
 
 namespace {
 
@@ -78,10 +79,12 @@ TEST_F(UctanUca, KaydetGeriYukleVeTopluBasim) {
     EXPECT_EQ(durum(), GERI_YUKLENDI);
 
     // Every workbench opened now shows its saved entry.
+    std::vector<Tezgah*> acik_pencereler;
     for (int i = 0; i < 5; ++i) {
         CiktiYakala cikti;
         Tezgah* t = ac(s[i]);
         ASSERT_NE(t, nullptr) << s[i].menu;
+        acik_pencereler.push_back(t);
         EXPECT_EQ(cikti.al(), "") << s[i].menu;
         const TezgahVerisi g = s[i].oku(t);
         EXPECT_EQ(g.baslik, veriler[i].baslik) << s[i].menu;
@@ -95,6 +98,14 @@ TEST_F(UctanUca, KaydetGeriYukleVeTopluBasim) {
         EXPECT_EQ(g.sorular, veriler[i].sorular) << s[i].menu;
     }
 
+    // What is typed and not saved does not reach the batch, and the batch leaves open windows as
+    // they are.
+    auto* yazilan = acik_pencereler[0]->findChild<QLineEdit*>(QStringLiteral("entry_baslik"));
+    ASSERT_NE(yazilan, nullptr);
+    yeniden_yaz(yazilan, QStringLiteral("Kaydedilmemiş Başlık"));
+    QStringList pencere_basliklari;
+    for (Tezgah* t : acik_pencereler) pencere_basliklari << t->windowTitle();
+
     const int acik = acik_tezgah_sayisi();
     std::string satirlar;
     {
@@ -103,6 +114,8 @@ TEST_F(UctanUca, KaydetGeriYukleVeTopluBasim) {
         satirlar = cikti.al();
     }
     EXPECT_EQ(durum(), BASARILI);
+    EXPECT_EQ(yazilan->text(), QStringLiteral("Kaydedilmemiş Başlık"));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(acik_pencereler[i]->windowTitle(), pencere_basliklari[i]);
     EXPECT_EQ(satirlar.find("Toplu basımda hata"), std::string::npos) << satirlar;
     EXPECT_EQ(acik_tezgah_sayisi(), acik) << "a batch window outlived its step";
 
@@ -112,6 +125,7 @@ TEST_F(UctanUca, KaydetGeriYukleVeTopluBasim) {
         const QString d = tek_pdf(dosyalar, s[i].dosya_oneki);
         if (d.isEmpty()) continue;
         const QString metin = pdf_metni(d);
+        EXPECT_FALSE(metin.contains(QStringLiteral("Kaydedilmemiş"))) << d;
         for (const QString& beklenen : beklenen_metinler(i, veriler[i]))
             EXPECT_TRUE(metin.contains(beklenen)) << d << " lacks \"" << beklenen << "\"\n" << metin;
         // Each worksheet carries its own entry, not another workbench's.

@@ -9,6 +9,23 @@
 //   fractions measured from the bottom-left corner (y upwards, as in the library).
 // A Figur holds copies of everything it shows (QImage is implicitly shared), so it can be copied,
 // drawn into a widget, exported to PNG at any dpi, resized and drawn again; nothing needs a widget.
+// Use it on the GUI thread (fonts come from Qt's font database).
+//
+// The library's calls and their counterparts here:
+//   plt.subplots(figsize=(w, h))          Figur f(w, h); Eksen& ax = f.eksen();
+//   fig.subplots_adjust(l, r, b, t)       ax.konum = {.sol = l, .alt = b, .sag = r, .ust = t};
+//   fig.tight_layout()                    f.siki_yerlesim();  (after everything is added)
+//   ax.bar / ax.plot / ax.scatter         ax.ekle(Cubuk{...}) / ax.ekle(Cizgi{...}) / ax.ekle(Isaretler{...})
+//   FancyArrowPatch / annotate arrow      ax.ekle(Ok::basit(...)) / ax.ekle(Ok::acik(...))
+//   AnnotationBbox(OffsetImage(img, z))   ax.ekle(Resim{.resim = img, .konum = {x, y}, .zoom = z})
+//   ax.set_xlim / set_ylim                ax.x_araligi_ayarla(a, b) / ax.y_araligi_ayarla(a, b)
+//   ax.spines[...].set_visible/position   ax.kenar(Taraf::sol).gorunur / .veri_konumu / .sinirlar
+//   ax.set_xticks(pos, labels)            ax.x.tikler = std::vector<double>{...}; ax.x.tik_etiketleri = {...};
+//   ax.tick_params(length, pad)           ax.y.tik_uzunlugu_pt / ax.y.tik_boslugu_pt
+//   ax.set_xlabel(s, loc="right")         ax.x.ad = s; ax.x.ad_yeri = AdYeri::son;
+//   fig.text(x, y, s, ...)                f.metin_ekle({s, {x, y}, Yazi{...}});
+//   savefig(p, dpi=300, bbox_inches=...)  png_kaydet(f, p);  (png_aktar.h)
+//   FigureCanvasTkAgg                     new FigurWidget(f, parent);  (figur_widget.h)
 
 #include <QColor>
 #include <QImage>
@@ -157,7 +174,8 @@ struct Ok {
 
 // A picture centred on a data point (OffsetImage in an AnnotationBbox without frame): shown at
 // W x zoom by H x zoom points for a picture of W x H pixels, whatever the dpi (the library's
-// dpi correction). The picture is kept as ARGB32; very large pictures are reduced when added.
+// dpi correction). The picture is kept as premultiplied ARGB32, so transparency shows; pictures
+// larger than 2048 pixels on a side are reduced when added (the zoom grows so the shown size stays).
 struct Resim {
     QImage resim{};
     QPointF konum{};

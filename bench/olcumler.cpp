@@ -124,19 +124,24 @@ void BM_Kagit(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(BM_Kagit, SutunGrafigiTezgahi, &CalismaOrtami::sutun)
     ->Name("Kagit/sutun")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
 BENCHMARK_TEMPLATE(BM_Kagit, SiklikTablosuTezgahi, &CalismaOrtami::siklik)
     ->Name("Kagit/siklik")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
 BENCHMARK_TEMPLATE(BM_Kagit, CeteleTablosuTezgahi, &CalismaOrtami::cetele)
     ->Name("Kagit/cetele")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
 BENCHMARK_TEMPLATE(BM_Kagit, SekilGrafigiTezgahi, &CalismaOrtami::sekil)
     ->Name("Kagit/sekil")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
 BENCHMARK_TEMPLATE(BM_Kagit, NesneGrafigiTezgahi, &CalismaOrtami::nesne)
     ->Name("Kagit/nesne")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
 
 // ---- Batch of five ---------------------------------------------------------------------------
 
@@ -176,7 +181,7 @@ void BM_Toplu(benchmark::State& state) {
     state.counters["tepe_artis_mib"] = artis / MIB;
     state.counters["vmhwm_sifirlandi"] = sifirlanir ? 1 : 0;
 }
-BENCHMARK(BM_Toplu)->Name("Toplu/bes_kagit")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Toplu)->Name("Toplu/bes_kagit")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // ---- Charts ----------------------------------------------------------------------------------
 

@@ -279,6 +279,33 @@ TEST_P(HerTezgah, OzelKarakterler) {
     en_fazla(5);
 }
 
+// Texts far longer than a line: a question of one unbroken word, a long question of many words,
+// and a title and stem longer than the page. The worksheet is written within seconds.
+TEST_P(HerTezgah, UzunMetinler) {
+    TezgahVerisi v = veri(GetParam());
+    const QString kelime = QString(4000, QLatin1Char('m'));
+    QStringList kelimeler;
+    for (int i = 0; i < 400; ++i) kelimeler << QStringLiteral("kelime%1").arg(i);
+    v.baslik = QString(600, QChar(0x015F));  // ş
+    v.kok = QStringLiteral("Kök ") + QString(600, QLatin1Char('k'));
+    v.sorular = {kelime, kelimeler.join(' '), QStringLiteral("kısa soru")};
+    Tezgah* t = kaydet(s(), v);
+    ASSERT_NE(t, nullptr);
+    QElapsedTimer sure;
+    sure.start();
+    EXPECT_EQ(bas_hata(t, s().pdf_butonu), "");
+    EXPECT_LT(sure.elapsed(), 3000);
+    ASSERT_EQ(pdfler().size(), 1);
+    const QString metin = pdf_metni(pdfler()[0]);
+    EXPECT_TRUE(metin.contains(QStringLiteral("kelime0 kelime1"))) << metin.left(2000);
+    EXPECT_TRUE(metin.contains(QStringLiteral("kısa soru"))) << metin.left(2000);
+    EXPECT_TRUE(metin.contains(QStringLiteral("mmmmmmmmmm")));
+    Tezgah* g = geri_ac(s());
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(s().oku(g).sorular, v.sorular);
+    en_fazla(8);
+}
+
 // 200 labels: saved, restored and printed within seconds.
 TEST_P(HerTezgah, IkiYuzEtiket) {
     TezgahVerisi v = veri(GetParam());
@@ -551,7 +578,7 @@ QByteArray sahte_png(quint32 genislik, quint32 yukseklik) {
            parca("IDAT", QByteArray::fromHex("78da636000000000010001")) + parca("IEND", {});
 }
 
-enum class ResimBozuklugu { Silindi, Hasarli, Kocaman };
+enum class ResimBozuklugu { Silindi, Hasarli, Kocaman, Klasor };
 
 void PrintTo(ResimBozuklugu r, std::ostream* o) { *o << static_cast<int>(r); }
 
@@ -569,6 +596,10 @@ TEST_P(Resimler, BildirilirVePencereSurer) {
         case ResimBozuklugu::Silindi: ASSERT_TRUE(QFile::remove(yol("secilen.png"))); break;
         case ResimBozuklugu::Hasarli: dosya_yaz(yol("secilen.png"), dosya_oku(yol("secilen.png")).left(40) + "bozuk"); break;
         case ResimBozuklugu::Kocaman: dosya_yaz(yol("secilen.png"), sahte_png(20000, 20000)); break;
+        case ResimBozuklugu::Klasor:
+            ASSERT_TRUE(QFile::remove(yol("secilen.png")));
+            ASSERT_TRUE(QDir().mkdir(yol("secilen.png")));
+            break;
     }
 
     std::string cikti;
@@ -614,12 +645,13 @@ TEST_P(Resimler, BildirilirVePencereSurer) {
 }
 
 std::string resim_adi(const ::testing::TestParamInfo<ResimBozuklugu>& i) {
-    const char* a[] = {"Silindi", "Hasarli", "Kocaman"};
+    const char* a[] = {"Silindi", "Hasarli", "Kocaman", "Klasor"};
     return a[static_cast<int>(i.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Nesne, Resimler,
-                         ::testing::Values(ResimBozuklugu::Silindi, ResimBozuklugu::Hasarli, ResimBozuklugu::Kocaman),
+                         ::testing::Values(ResimBozuklugu::Silindi, ResimBozuklugu::Hasarli, ResimBozuklugu::Kocaman,
+                                           ResimBozuklugu::Klasor),
                          resim_adi);
 
 // Large pictures that are still read: a phone photo and one just below the decoding limit. Each

@@ -49,9 +49,11 @@ protected:
     std::vector<TezgahVerisi> veriler = ornek_veriler();
     void SetUp() override {
         UctanUcaTesti::SetUp();
-        resim_yaz(yol("top.png"), 64, 64, "#2980b9");
-        resim_yaz(yol("bebek.png"), 40, 80, "#c0392b");
-        veriler[4].resimler = {yol("top.png"), yol("bebek.png")};
+        // Pictures as a teacher keeps them: a folder and file names with blanks and Turkish letters.
+        ASSERT_TRUE(QDir().mkdir(yol("Öğretmen Resimleri")));
+        resim_yaz(yol("Öğretmen Resimleri/top şekli.png"), 64, 64, "#2980b9");
+        resim_yaz(yol("Öğretmen Resimleri/bebek (1).png"), 40, 80, "#c0392b");
+        veriler[4].resimler = {yol("Öğretmen Resimleri/top şekli.png"), yol("Öğretmen Resimleri/bebek (1).png")};
     }
 };
 

@@ -466,6 +466,21 @@ struct BozukJson {
     bool baslik_geldi;         // the title was restored before the failure
 };
 
+// Every row of the four tables as text, to show that a failed load changed nothing stored.
+QStringList saklanan() {
+    Veritabani db(QStringLiteral("grafik_verileri.db"));
+    QStringList l;
+    for (const char* tablo : {"SutunGrafik", "SiklikTabloV2", "CeteleTablo", "grafikler"}) {
+        try {
+            Sorgu q = db.hazirla(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(tablo));
+            while (q.adim())
+                for (const QVariant& x : q.satir()) l << x.toString();
+        } catch (const VeritabaniHatasi&) {
+        }
+    }
+    return l;
+}
+
 void PrintTo(const BozukJson& d, std::ostream* o) { *o << d.sql; }
 
 class BozukJsonTesti : public Hata, public ::testing::WithParamInterface<BozukJson> {};
@@ -480,19 +495,6 @@ TEST_P(BozukJsonTesti, BildirilirKayitKalirProgramSurer) {
         Veritabani db(QStringLiteral("grafik_verileri.db"));
         db.calistir(QString::fromUtf8(d.sql));
     }
-    auto saklanan = [] {
-        Veritabani db(QStringLiteral("grafik_verileri.db"));
-        QStringList l;
-        for (const char* tablo : {"SutunGrafik", "SiklikTabloV2", "CeteleTablo", "grafikler"}) {
-            try {
-                Sorgu q = db.hazirla(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(tablo));
-                while (q.adim())
-                    for (const QVariant& x : q.satir()) l << x.toString();
-            } catch (const VeritabaniHatasi&) {
-            }
-        }
-        return l;
-    };
     const QStringList once = saklanan();
 
     menu(QStringLiteral("DB Geri Yükle"));
@@ -546,6 +548,66 @@ INSTANTIATE_TEST_SUITE_P(
                   true, true},
         BozukJson{4, "UPDATE grafikler SET detaylar='\"metin\"' WHERE tur='NesneGrafigi'", "Nesne Grafiği Hatası: ",
                   false, true, true}));
+
+// Stored JSON that parses but has members of unexpected kinds: whatever the load makes of it, the
+// program neither crashes nor changes what is stored, and the window goes on.
+struct TuhafJson {
+    int tezgah;
+    const char* sql;
+};
+
+void PrintTo(const TuhafJson& d, std::ostream* o) { *o << d.sql; }
+
+class TuhafJsonTesti : public Hata, public ::testing::WithParamInterface<TuhafJson> {};
+
+TEST_P(TuhafJsonTesti, CokmezKayitKalirProgramSurer) {
+    const TuhafJson d = GetParam();
+    const TezgahSurucusu& s = suruculer()[d.tezgah];
+    ASSERT_NE(kaydet(s, veri(d.tezgah)), nullptr);
+    {
+        Veritabani db(QStringLiteral("grafik_verileri.db"));
+        db.calistir(QString::fromUtf8(d.sql));
+    }
+    const QStringList once = saklanan();
+    Tezgah* g = nullptr;
+    {
+        CiktiYakala h(true);
+        g = geri_ac(s);
+    }
+    ASSERT_NE(g, nullptr);
+    {
+        CiktiYakala h(true);
+        const std::string satirlar = toplu();
+    }
+    EXPECT_TRUE(app->alt_etiket->text().startsWith(BASARILI) || app->alt_etiket->text().startsWith(BASARISIZ));
+    EXPECT_EQ(saklanan(), once);
+
+    yeniden_yaz(g->findChild<QLineEdit*>(QStringLiteral("entry_baslik")), QStringLiteral("Yeni Başlık"));
+    EXPECT_EQ(bas_hata(g, s.kaydet_butonu), "");
+    Tezgah* son = nullptr;
+    {
+        CiktiYakala h(true);
+        son = ac(s);
+    }
+    ASSERT_NE(son, nullptr);
+    EXPECT_EQ(s.oku(son).baslik, QStringLiteral("Yeni Başlık"));
+    en_fazla(5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tablolar, TuhafJsonTesti,
+    ::testing::Values(
+        TuhafJson{0, R"(UPDATE SutunGrafik SET veriler='{"Elma": 5, "Armut": null, "Kiraz": ["x"]}')"},
+        TuhafJson{0, R"(UPDATE SutunGrafik SET sorular='[1, null, {"a": 2}, [true]]')"},
+        TuhafJson{1, R"(UPDATE SiklikTabloV2 SET veriler='["Elma"]')"},
+        TuhafJson{1, R"(UPDATE SiklikTabloV2 SET veriler='{"Elma": {"adet": 3}}', sorular='"metin"')"},
+        TuhafJson{2, R"(UPDATE CeteleTablo SET veriler='{"Elma": {"adet": 3}, "Armut": 1e400}')"},
+        TuhafJson{2, R"(UPDATE CeteleTablo SET sorular='[["iç"], 7]', veriler='null')"},
+        TuhafJson{3, R"(UPDATE grafikler SET detaylar='{"detaylar": {"Ali": 5}}')"},
+        TuhafJson{3, R"(UPDATE grafikler SET detaylar='{"detaylar": {"Ali": {"sekil": 3, "adet": null}}, "sorular": "x", "koku": 7}')"},
+        TuhafJson{3, R"(UPDATE grafikler SET birim=1e400, detaylar=NULL)"},
+        TuhafJson{4, R"(UPDATE grafikler SET detaylar='{"detaylar": {"Top": {"adet": "3", "resim_yolu": 7}}}')"},
+        TuhafJson{4, R"(UPDATE grafikler SET detaylar='{"sorular": [1, 2], "koku": null}', birim='yarım')"}));
 
 // ---- Pictures of the picture workbench -----------------------------------------------------------
 

@@ -166,7 +166,7 @@ struct Ok {
                     double govde_genisligi_pt = 0.2);
     // ax.annotate("", xy=uc, xytext=bas, arrowprops={arrowstyle: "->", mutation_scale: olcek_pt}):
     // head 0.4 x olcek long, half opening 0.2 x olcek; black, 1 pt, zorder 3, not clipped (an
-    // annotation's defaults). Not shortened (shrink 0): the tip lands on `uc`, as the Parts say
+    // annotation's defaults). Not shortened (shrink 0): the tip lands on `uc`, as the charts need
     // ("to its tip at") and the reference renderings show; set kisalt_*_pt to 2 for the library's
     // plain default.
     static Ok acik(QPointF bas, QPointF uc, double olcek_pt = 10.0);

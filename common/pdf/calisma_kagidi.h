@@ -13,7 +13,7 @@
 
 // One worksheet being written: the canvas, the fonts chosen for it, "SoruStili", the page
 // frame and the page counter. Constructing it is steps "fonts, style, canvas, frame of page 1"
-// of every worksheet Part; the workbench draws its own content (chart picture, table, title
+// of every worksheet; the workbench draws its own content (chart picture, table, title
 // line) on tuval(), then the stem and the question blocks, then kaydet(). Nothing reaches the
 // disk before kaydet(), so a worksheet that throws half-way leaves no file.
 //

@@ -17,7 +17,7 @@
 // It leaves the fill colour "gray" and the font regular 8 behind; stroke colour and line width
 // are untouched.
 //
-// The five workbenches' values, as their Parts give them (S = site_etiketi()):
+// The five workbenches' values, as each workbench sets them (S = site_etiketi()):
 //   workbench  name line (dots)      class line dots  lesson / topic                         footer              date  page label
 //   sutun      "AD SOYAD  : " (45)   45               "DERS: MATEMATİK" / "KONU: SÜTUN GRAFİĞİ"  S + " Velmora v1.0"    0.7   W - 1 cm, 1 cm
 //   siklik     "AD SOYAD  : " (45)   45               "DERS: MATEMATİK" / "KONU: SIKLIK TABLOSU" S + " | Velmora v1.0"  0.7   W - 1 cm, 1 cm

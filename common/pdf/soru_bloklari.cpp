@@ -66,7 +66,7 @@ double soru_bloklarini_ciz(Tuval& tuval, const CalismaFontlari& fontlar, const P
                            const QStringList& sorular, double ust, const SoruBlokGeometrisi& g,
                            const std::function<void()>& sayfa_sonu, std::vector<SoruBlogu>* bloklar) {
     const QStringList basilan = basilacak_sorular(sorular);
-    // The box bottom from the block top, in the Parts' own order of operations, so that a
+    // The box bottom from the block top, in the workbenches' own order of operations, so that a
     // block lying exactly on the limit is decided as they decide it.
     auto kutu_alti = [&g](double t, double max_h) {
         return g.yukseklik_turu == BlokYuksekligi::sabit ? t - g.blok_yuksekligi : t - max_h - g.kutu_boslugu;

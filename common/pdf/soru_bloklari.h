@@ -42,7 +42,7 @@ struct SoruBlokGeometrisi {
     QColor kutu_rengi = QColor(0x09, 0x93, 0x69);  // fav_color
 };
 
-// The five workbenches' values (Parts 2.105, 3.104, 4.103, 5.103, 6.103).
+// The five workbenches' values.
 SoruBlokGeometrisi sutun_soru_geometrisi();   // sabit 4.5, box 2.4, gap 0.5, limit 3.0, width 7.5
 SoruBlokGeometrisi siklik_soru_geometrisi();  // max_h + 2.7, box 2.5, gap 0.8, limit 2.5, width 7.5
 SoruBlokGeometrisi cetele_soru_geometrisi();  // sabit 4.0, box 2.2, step 4.4, limit 2.5, width 7.2

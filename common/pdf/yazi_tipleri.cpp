@@ -127,7 +127,7 @@ CalismaFontlari calisma_fontlarini_kaydet(const QStringList& klasorler) {
         ttf_fontu_kaydet(QStringLiteral("Arial-Bold"), kalin);
         return {QStringLiteral("Arial"), QStringLiteral("Arial-Bold")};
     } catch (const std::exception&) {
-        // Silently the Helvetica pair, as the worksheet Parts say (an "Arial" registered
+        // Silently the Helvetica pair, as every worksheet expects (an "Arial" registered
         // before the failure stays registered).
         helvetica_kaydet();
         return {QStringLiteral("Helvetica"), QStringLiteral("Helvetica-Bold")};

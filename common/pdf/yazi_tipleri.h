@@ -9,7 +9,7 @@
 // metric-compatible with Helvetica, and always available. Every font is embedded in the PDF.
 // A font file is read once per process; the choice is made again for every worksheet.
 
-// The two names a worksheet writes with (the Parts' f_normal / f_kalin, font_ana / font_kalin).
+// The two names a worksheet writes with (regular and bold).
 struct CalismaFontlari {
     QString normal;  // "Arial" or "Helvetica": date, footer, page label, cells, question texts
     QString kalin;   // "Arial-Bold" or "Helvetica-Bold": name/class, lesson/topic, stem, labels

@@ -1,7 +1,7 @@
 #pragma once
 
 // The two sample charts of the reference renderings (shared reference README), built with the
-// chart layer the way Parts 2.103 and 5.102 describe them. The tests compare their exported
+// chart layer the way the bar and shape workbenches draw them. The tests compare their exported
 // size with the reference pictures (bar chart 2670 x 1463, shape chart 2921 x 791 pixels).
 
 #include "common/grafik/figur.h"

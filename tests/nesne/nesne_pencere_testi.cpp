@@ -19,7 +19,7 @@ TEST_F(NesneTesti, YeniPencere) {
     EXPECT_TRUE(satirlar().isEmpty());
     EXPECT_TRUE(w->canvas_frame->findChildren<QWidget*>().isEmpty());
     EXPECT_FALSE(w->isVisible());
-    // The names tests and the Parts use.
+    // The member names tests look widgets up by.
     for (const char* ad : {"entry_baslik", "entry_x_eksen", "entry_y_eksen", "entry_birim_degeri", "entry_soru_koku",
                            "entry_veriler"})
         EXPECT_NE(w->findChild<QLineEdit*>(QLatin1String(ad)), nullptr) << ad;

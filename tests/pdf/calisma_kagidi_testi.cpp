@@ -32,7 +32,7 @@ void grafik_yaz(const QString& yol) {
     g.save(yol);
 }
 
-// The bar chart worksheet of Part 2.105, as a workbench would write it on this layer.
+// The bar chart worksheet, as a workbench would write it on this layer.
 CiktiDosyasi sutun_calisma_kagidi(const QStringList& sorular) {
     CalismaKagidi kagit(sutun_cercevesi(), {QStringLiteral("Helvetica"), QStringLiteral("Helvetica-Bold")});
     grafik_yaz(QStringLiteral("temp_sutun_final.png"));

@@ -10,7 +10,7 @@ namespace {
 const CalismaFontlari HELVETICA{QStringLiteral("Helvetica"), QStringLiteral("Helvetica-Bold")};
 constexpr double TOLERANS = 0.05;
 
-// The bar chart worksheet's frame (Part 2.106).
+// The bar chart worksheet's frame.
 SayfaCercevesi sutun_cercevesi() {
     SayfaCercevesi f;
     f.ad_satiri = noktali_satir(QStringLiteral("AD SOYAD  : "), 45);
@@ -21,7 +21,7 @@ SayfaCercevesi sutun_cercevesi() {
     return f;
 }
 
-// The picture chart worksheet's frame (Part 6.103): date 0.6 cm, page label W - 1.2 cm / 1.2 cm.
+// The picture chart worksheet's frame: date 0.6 cm, page label W - 1.2 cm / 1.2 cm.
 SayfaCercevesi nesne_cercevesi() {
     SayfaCercevesi f;
     f.ad_satiri = noktali_satir(QStringLiteral("AD SOYAD : "), 45);
@@ -103,7 +103,7 @@ TEST_F(CerceveTesti, IsAkisiSekilVeRenkler) {
     sayfa_cercevesi_ciz(c, sutun_cercevesi(), HELVETICA, 1);
     const auto& k = c.kayitlar();
     ASSERT_EQ(k.size(), 9u);
-    // Band, then the date, then the card, as the Parts order them.
+    // Band, then the date, then the card, in drawing order.
     EXPECT_EQ(k[0].tur, TuvalKaydiTuru::dikdortgen);
     EXPECT_EQ(k[0].kutu, QRectF(0, H - 3.5 * cm, W, 3.5 * cm));
     EXPECT_TRUE(k[0].dolgu_var);

@@ -53,7 +53,7 @@ TEST(SoruBloklari, BasilacakSorularBosOlmayanlar) {
               (QStringList{QStringLiteral("a"), QStringLiteral("  "), QStringLiteral("b")}));
 }
 
-// Part 2.105: page 1 block tops 13.4 and 8.4 cm above the bottom, further pages 25.2, 20.2,
+// Bar chart: page 1 block tops 13.4 and 8.4 cm above the bottom, further pages 25.2, 20.2,
 // 15.2, 10.2 cm; page p >= 2 carries questions 8p - 11 to 8p - 4.
 TEST(SoruBloklari, SutunSabitBloklar) {
     const auto bloklar = yerlestir(tek_satirlik(13), H - 15.1 * cm - 1.2 * cm, sutun_soru_geometrisi());
@@ -77,7 +77,7 @@ TEST(SoruBloklari, SutunOnIkiSoruIkiSayfa) {
               (std::vector<int>{2}));
 }
 
-// Part 3.104, no label rows: stem at H - 8.7 cm, first block H - 9.9 cm; page 1 holds 4 blocks,
+// Frequency table, no label rows: stem at H - 8.7 cm, first block H - 9.9 cm; page 1 holds 4 blocks,
 // every further page 5.
 TEST(SoruBloklari, SiklikParagrafaGore) {
     const auto bloklar = yerlestir(tek_satirlik(20), H - 9.9 * cm, siklik_soru_geometrisi());
@@ -87,7 +87,7 @@ TEST(SoruBloklari, SiklikParagrafaGore) {
     EXPECT_NEAR(bloklar[4].ust, H - 4.5 * cm, 1e-9);
 }
 
-// Part 4.103, no label rows: caption 7.1 cm below the top, stem 1.2 cm lower, first block 1.2 cm
+// Tally table, no label rows: caption 7.1 cm below the top, stem 1.2 cm lower, first block 1.2 cm
 // below the stem; a page begun for questions holds five blocks.
 TEST(SoruBloklari, CeteleSabitBloklar) {
     const auto bloklar = yerlestir(tek_satirlik(20), H - 7.1 * cm - 1.2 * cm - 1.2 * cm, cetele_soru_geometrisi());
@@ -96,7 +96,7 @@ TEST(SoruBloklari, CeteleSabitBloklar) {
     EXPECT_NEAR(bloklar[0].kutu_alt, bloklar[0].ust - 4.0 * cm, 1e-9);
 }
 
-// Part 5.103 with up to 7 labels: page 1 holds 4 blocks, further pages 6.
+// Shape chart with up to 7 labels: page 1 holds 4 blocks, further pages 6.
 TEST(SoruBloklari, SekilParagrafaGore) {
     const double grafik_y = H - 4.2 * cm - std::min(10 * cm, 1.9 * cm * 3.0);
     const auto bloklar = yerlestir(tek_satirlik(24), grafik_y - 1.2 * cm - 1.2 * cm, sekil_soru_geometrisi());
@@ -104,7 +104,7 @@ TEST(SoruBloklari, SekilParagrafaGore) {
     for (const auto& b : bloklar) EXPECT_NEAR(b.kutu_alt, b.ust - 12 - 2.3 * cm, 1e-9);
 }
 
-// Part 6.103: page 1 block tops 15.1, 18.62 and 22.15 cm below the top; further pages 6 blocks.
+// Picture chart: page 1 block tops 15.1, 18.62 and 22.15 cm below the top; further pages 6 blocks.
 TEST(SoruBloklari, NesneBlokUstleri) {
     const auto bloklar = yerlestir(tek_satirlik(30), H - 4.2 * cm - 8.5 * cm - 1.2 * cm - 1.2 * cm,
                                    nesne_soru_geometrisi());

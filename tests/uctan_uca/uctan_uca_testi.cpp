@@ -5,10 +5,32 @@
 
 #include "common/ayarlar.h"
 
+#include <QChildEvent>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 
 namespace {
+
+// Records the status text at the moment each window of the main window is created.
+class PencereGozcusu : public QObject {
+public:
+    explicit PencereGozcusu(VelmoraUygulamasi* app) : app_(app) { app->installEventFilter(this); }
+    ~PencereGozcusu() override { app_->removeEventFilter(this); }
+    QStringList durumlar;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == app_ && e->type() == QEvent::ChildAdded) {
+            auto* c = static_cast<QChildEvent*>(e);
+            if (c->child()->isWidgetType()) durumlar << app_->alt_etiket->text();
+        }
+        return false;
+    }
+
+private:
+    VelmoraUygulamasi* app_;
+};
 
 const QString BASARILI = QStringLiteral("BAŞARILI: Tüm PDF'ler 'Çıktılar' klasörüne gönderildi.");
 const QString HAZIRLANIYOR = QStringLiteral("SİSTEM: Tüm tezgahlar için PDF'ler hazırlanıyor...");
@@ -110,11 +132,16 @@ TEST_F(UctanUca, KaydetGeriYukleVeTopluBasim) {
 
     const int acik = acik_tezgah_sayisi();
     std::string satirlar;
+    QStringList batch_durumlari;
     {
+        PencereGozcusu gozcu(app);
         CiktiYakala cikti;
         menu(QStringLiteral("TOPLU PDF BAS"));
         satirlar = cikti.al();
+        batch_durumlari = gozcu.durumlar;
     }
+    // One window per step, each made while the status says the batch is running.
+    EXPECT_EQ(batch_durumlari, QStringList(5, HAZIRLANIYOR));
     EXPECT_EQ(durum(), BASARILI);
     EXPECT_EQ(yazilan->text(), QStringLiteral("Kaydedilmemiş Başlık"));
     for (int i = 0; i < 5; ++i) EXPECT_EQ(acik_pencereler[i]->windowTitle(), pencere_basliklari[i]);

@@ -130,9 +130,12 @@ TEST_P(HerTezgah, CiktilarBirDosya) {
     EXPECT_EQ(t->windowTitle(), baslik);
     EXPECT_EQ(dosya_oku(QStringLiteral("Çıktılar")), notlar);
 
-    // The batch reports the step by its class and names it in the status.
+    // The batch reports the step by its class and names it in the status; no window of a
+    // failed step stays.
     menu(QStringLiteral("DB Geri Yükle"));
+    const int acik = acik_tezgah_sayisi();
     const std::string satirlar = toplu();
+    EXPECT_EQ(acik_tezgah_sayisi(), acik);
     EXPECT_NE(satirlar.find(("Toplu basımda hata: " + s().sinif + " -> ").toStdString()), std::string::npos) << satirlar;
     EXPECT_TRUE(app->alt_etiket->text().startsWith(BASARISIZ)) << app->alt_etiket->text();
     EXPECT_TRUE(app->alt_etiket->text().contains(s().menu)) << app->alt_etiket->text();
@@ -344,6 +347,19 @@ TEST_P(HerTezgah, UzunMetinler) {
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(s().oku(g).sorular, v.sorular);
     en_fazla(8);
+}
+
+// Disabled: an emoji prints as the font's empty glyph and reads back as nothing; the worksheet
+// canvas maps it to no character (common/pdf), so a copied question loses it.
+TEST_F(Hata, DISABLED_EmojiCalismaKagidindanOkunur) {
+    const TezgahSurucusu& s = suruculer()[1];
+    TezgahVerisi v = veri(1);
+    v.sorular = {QStringLiteral("Gülen yüz 😀 sonra")};
+    Tezgah* t = kaydet(s, v);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(bas_hata(t, s.pdf_butonu), "");
+    ASSERT_EQ(pdfler().size(), 1);
+    EXPECT_TRUE(pdf_metni(pdfler()[0]).contains(QStringLiteral("😀")));
 }
 
 // 200 labels: saved, restored and printed within seconds.

@@ -282,6 +282,21 @@ TEST_P(HerTezgah, KilitliVeritabani) {
     en_fazla(8);
 }
 
+// Another program in the middle of writing to the database while the batch runs: reading is
+// still allowed, so the batch prints all five at once.
+TEST_F(Hata, YazanBaskaProgramVarkenTopluBasim) {
+    digerlerini_kaydet(-1);
+    menu(QStringLiteral("DB Geri Yükle"));
+    Veritabani kilit(QStringLiteral("grafik_verileri.db"));
+    kilit.calistir(QStringLiteral("BEGIN IMMEDIATE"));
+    kilit.calistir(QStringLiteral("CREATE TABLE baska_program (x)"));
+    EXPECT_EQ(toplu(), "");
+    kilit.calistir(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(app->alt_etiket->text(), BASARILI);
+    EXPECT_EQ(pdfler().size(), 5);
+    en_fazla(6);
+}
+
 // Labels and questions with markup characters, quotes, an emoji and every Turkish letter: stored,
 // restored and printed exactly.
 TEST_P(HerTezgah, OzelKarakterler) {

@@ -54,9 +54,7 @@ TezgahVerisi kucuk_veri(int i, const QString& resim = {}) {
 }
 
 class Hata : public UctanUcaTesti {
-public:
-    Tezgah* kaydet_(const TezgahSurucusu& s, const TezgahVerisi& v) { return kaydet(s, v); }
-
+protected:
     void SetUp() override {
         UctanUcaTesti::SetUp();
         resim_yaz(yol("resim.png"), 30, 30);
@@ -83,6 +81,29 @@ public:
         TezgahVerisi v = veri(i);
         v.baslik = baslik;
         suruculer()[i].doldur(t, v);
+    }
+
+    // Every one of 200 rows with a count of a billion: the pictographs cap what they draw, so the
+    // worksheet stays within seconds.
+    void iki_yuz_satir_milyar_adet(int tezgah) {
+        const QString resim = yol("resim.png");
+        const TezgahSurucusu& s = suruculer()[tezgah];
+        TezgahVerisi v = kucuk_veri(tezgah, resim);
+        v.etiketler.clear();
+        v.adetler.clear();
+        v.resimler.clear();
+        for (int i = 1; i <= 200; ++i) {
+            v.etiketler << QStringLiteral("E%1").arg(i);
+            v.adetler << QStringLiteral("1000000000");
+            if (tezgah == 4) v.resimler << resim;
+        }
+        Tezgah* w = kaydet(s, v);
+        ASSERT_NE(w, nullptr);
+        QElapsedTimer sure;
+        sure.start();
+        EXPECT_EQ(bas_hata(w, s.pdf_butonu), "");
+        EXPECT_LT(sure.elapsed(), 3000);
+        EXPECT_EQ(pdfler().size(), 1);
     }
 
     // Presses a workbench button and returns what the press wrote to standard error.
@@ -185,38 +206,16 @@ TEST_P(GrafikliTezgah, GeciciResminYerindeKlasor) {
 
 INSTANTIATE_TEST_SUITE_P(Tezgahlar, GrafikliTezgah, ::testing::Values(0, 3, 4), tezgah_adi);
 
-// Every one of 200 rows with a count of a billion: the pictographs cap what they draw, so the
-// worksheet stays within seconds.
-void iki_yuz_satir_milyar_adet(Hata& t, int tezgah, const QString& resim) {
-    const TezgahSurucusu& s = suruculer()[tezgah];
-    TezgahVerisi v = kucuk_veri(tezgah, resim);
-    v.etiketler.clear();
-    v.adetler.clear();
-    v.resimler.clear();
-    for (int i = 1; i <= 200; ++i) {
-        v.etiketler << QStringLiteral("E%1").arg(i);
-        v.adetler << QStringLiteral("1000000000");
-        if (tezgah == 4) v.resimler << resim;
-    }
-    Tezgah* w = t.kaydet_(s, v);
-    ASSERT_NE(w, nullptr);
-    QElapsedTimer sure;
-    sure.start();
-    EXPECT_EQ(t.bas_hata(w, s.pdf_butonu), "");
-    EXPECT_LT(sure.elapsed(), 3000);
-    EXPECT_EQ(pdfler().size(), 1);
-}
-
 TEST_P(GrafikliTezgah, IkiYuzSatirMilyarAdet) {
     if (GetParam() == 4) GTEST_SKIP() << "see DISABLED_NesneIkiYuzSatirMilyarAdet";
-    iki_yuz_satir_milyar_adet(*this, GetParam(), yol("resim.png"));
+    iki_yuz_satir_milyar_adet(GetParam());
     en_fazla(20);
 }
 
 // Disabled: the picture chart draws 200 rows x 200 capped copies (40 000 pictures and guides)
 // in 4 to 8 s per worksheet; NesneGrafigiTezgahi::grafik_ciz alone takes about 2.7 s.
 TEST_F(Hata, DISABLED_NesneIkiYuzSatirMilyarAdet) {
-    iki_yuz_satir_milyar_adet(*this, 4, yol("resim.png"));
+    iki_yuz_satir_milyar_adet(4);
     en_fazla(20);
 }
 
@@ -648,7 +647,7 @@ TEST_P(TuhafJsonTesti, CokmezKayitKalirProgramSurer) {
     ASSERT_NE(g, nullptr);
     {
         CiktiYakala h(true);
-        const std::string satirlar = toplu();
+        toplu();
     }
     EXPECT_TRUE(app->alt_etiket->text().startsWith(BASARILI) || app->alt_etiket->text().startsWith(BASARISIZ));
     EXPECT_EQ(saklanan(), once);

@@ -48,7 +48,9 @@ QString tek_pdf(const QStringList& dosyalar, const QString& onek) {
 
 // What the worksheet of each workbench must carry for its entry, besides the stem and questions.
 QStringList beklenen_metinler(int i, const TezgahVerisi& v) {
-    QStringList l{v.kok};
+    const char* konu[] = {"KONU: SÜTUN GRAFİĞİ", "KONU: SIKLIK TABLOSU", "KONU: ÇETELE TABLOSU", "Konu: ŞEKİL GRAFİĞİ",
+                          "Konu: Nesne Grafiği"};
+    QStringList l{v.kok, QString::fromUtf8(konu[i]), QStringLiteral("Sayfa: 1")};
     for (int k = 0; k < v.sorular.size(); ++k)
         l << QStringLiteral("Soru-%1:").arg(k + 1) << v.sorular[k];
     switch (i) {
@@ -159,7 +161,8 @@ TEST_F(UctanUca, KaydetGeriYukleVeTopluBasim) {
             EXPECT_TRUE(metin.contains(beklenen)) << d << " lacks \"" << beklenen << "\"\n" << metin;
         // Each worksheet carries its own entry, not another workbench's.
         for (int j = 0; j < 5; ++j) {
-            if (j != i) EXPECT_FALSE(metin.contains(veriler[j].kok)) << d << " shows " << veriler[j].kok;
+            if (j == i) continue;
+            EXPECT_FALSE(metin.contains(veriler[j].kok)) << d << " shows " << veriler[j].kok;
         }
     }
     for (const char* gecici : {"temp_sutun_final.png", "temp_grafik.png", "temp_nesne_grafik.png"})

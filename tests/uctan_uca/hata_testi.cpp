@@ -525,6 +525,35 @@ std::string adet_adi(const ::testing::TestParamInfo<AdetDurumu>& i) {
 
 INSTANTIATE_TEST_SUITE_P(Sayilar, Adetler, ::testing::ValuesIn(adet_durumlari()), adet_adi);
 
+// Counts at the edges of number reading: overflow, spelled-out values, the smallest numbers,
+// digits of another script, digit groups. Whatever a workbench makes of them, it answers within
+// seconds, either with a worksheet or with a report, and the window stays usable.
+class AsiriAdetler : public Hata, public ::testing::WithParamInterface<std::tuple<int, const char*>> {};
+
+TEST_P(AsiriAdetler, CalismaKagidiYaDaRapor) {
+    const auto [tezgah, adet] = GetParam();
+    const TezgahSurucusu& s = suruculer()[tezgah];
+    TezgahVerisi v = veri(tezgah);
+    v.adetler[0] = QString::fromUtf8(adet);
+    Tezgah* t = kaydet(s, v);
+    ASSERT_NE(t, nullptr);
+    QElapsedTimer sure;
+    sure.start();
+    const std::string rapor = bas_hata(t, s.pdf_butonu);
+    EXPECT_LT(sure.elapsed(), 3000);
+    const bool yazildi = pdfler().size() == 1;
+    EXPECT_NE(yazildi, rapor.find(GERI_CAGIRMA) != std::string::npos) << rapor;
+    EXPECT_EQ(t->windowTitle().startsWith(s.pdf_basligi), yazildi);
+    s.adet_yaz(t, v.etiketler[0], QStringLiteral("4"));
+    EXPECT_EQ(bas_hata(t, s.pdf_butonu), "");
+    en_fazla(6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sayilar, AsiriAdetler,
+                         ::testing::Combine(::testing::Values(0, 2, 3, 4),
+                                            ::testing::Values("1e400", "-1e400", "nan", "inf", "1e-320",
+                                                              "\xd9\xa3", "1_000", "0x10")));
+
 // ---- Stored JSON that cannot be read ------------------------------------------------------------
 
 struct BozukJson {

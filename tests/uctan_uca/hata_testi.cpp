@@ -340,14 +340,32 @@ TEST_P(HerTezgah, OzelKarakterler) {
 // and a title and stem longer than the page. The worksheet is written within seconds.
 TEST_P(HerTezgah, UzunMetinler) {
     TezgahVerisi v = veri(GetParam());
+    v.sorular = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("kısa soru")};
+    Tezgah* t = ac(s());
+    ASSERT_NE(t, nullptr);
+    s().doldur(t, v);
+    // Typing is not the point here: the long texts are pasted in.
     const QString kelime = QString(4000, QLatin1Char('m'));
     QStringList kelimeler;
     for (int i = 0; i < 400; ++i) kelimeler << QStringLiteral("kelime%1").arg(i);
     v.baslik = QString(600, QChar(0x015F));  // ş
     v.kok = QStringLiteral("Kök ") + QString(600, QLatin1Char('k'));
     v.sorular = {kelime, kelimeler.join(' '), QStringLiteral("kısa soru")};
-    Tezgah* t = kaydet(s(), v);
-    ASSERT_NE(t, nullptr);
+    t->findChild<QLineEdit*>(QStringLiteral("entry_baslik"))->setText(v.baslik);
+    t->findChild<QLineEdit*>(QStringLiteral("entry_soru_koku"))->setText(v.kok);
+    const TezgahVerisi once = s().oku(t);
+    ASSERT_EQ(once.sorular.size(), 3);
+    {
+        // The question entries in row order are the workbench's soru_listesi.
+        QList<QLineEdit*> girisler;
+        for (QLineEdit* e : t->findChildren<QLineEdit*>())
+            if (e->text() == "a" || e->text() == "b") girisler << e;
+        ASSERT_EQ(girisler.size(), 2);
+        for (QLineEdit* e : girisler) e->setText(e->text() == "a" ? v.sorular[0] : v.sorular[1]);
+    }
+    ASSERT_EQ(s().oku(t).sorular, v.sorular);
+    bas(t, s().kaydet_butonu);
+    EXPECT_EQ(t->windowTitle(), s().kayit_basligi);
     QElapsedTimer sure;
     sure.start();
     EXPECT_EQ(bas_hata(t, s().pdf_butonu), "");

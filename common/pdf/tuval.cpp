@@ -2,9 +2,11 @@
 
 #include "common/cikti_yolu.h"
 #include "common/pdf/font_kaydi.h"
+#include "common/pdf/png_gomme.h"
 #include "common/pdf/yazi_tipleri.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPageLayout>
@@ -12,11 +14,19 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <atomic>
+#include <functional>
+#include <map>
+
 namespace {
 
 // Device resolution of the writer: fine enough that nothing is rounded visibly; the painter's
 // world transform maps points onto it, so every call below works in points.
 constexpr int COZUNURLUK = 300;
+
+std::atomic<bool> png_dogrudan_acik{true};
+std::atomic<bool> degistirme_bozuk{false};
+std::atomic<std::uint32_t> yer_tutucu_sayaci{0};
 
 // Canvas state as ReportLab keeps it; ReportLab's initial values.
 struct Durum {
@@ -56,6 +66,16 @@ struct Tuval::Ic {
     QByteArray veri;
     bool kayit = false;
     std::vector<TuvalKaydi> kayitlar;
+    // PNGs that go into the file as they are, by placeholder number (png_gomme.h).
+    std::map<std::uint32_t, pdf_ic::DogrudanPng> dogrudan;
+    // Every state and drawing call, to draw the document again the plain way should the
+    // placeholders not be found in Qt's output.
+    std::vector<std::function<void(Tuval&)>> gunluk;
+    bool tekrar = false;  // drawing again: every picture decoded
+
+    void gunluge(std::function<void(Tuval&)> f) {
+        if (!tekrar) gunluk.push_back(std::move(f));
+    }
 
     double qy(double y) const { return qt_h - y; }  // ReportLab y (up) -> painter y (down)
 
@@ -154,14 +174,28 @@ void Tuval::set_font(const QString& ad, double boyut) {
     font_kaydi(ad);  // an unknown name fails here, as setFont does
     d->durum.font = ad;
     d->durum.boyut = boyut;
+    d->gunluge([=](Tuval& t) { t.set_font(ad, boyut); });
 }
 QString Tuval::font_adi() const { return d->durum.font; }
 double Tuval::font_boyutu() const { return d->durum.boyut; }
-void Tuval::set_fill_color(const QColor& renk) { d->durum.dolgu = renk; }
-void Tuval::set_stroke_color(const QColor& renk) { d->durum.cizgi = renk; }
-void Tuval::set_line_width(double kalinlik) { d->durum.kalinlik = kalinlik; }
-void Tuval::save_state() { d->yigin.push_back(d->durum); }
+void Tuval::set_fill_color(const QColor& renk) {
+    d->durum.dolgu = renk;
+    d->gunluge([=](Tuval& t) { t.set_fill_color(renk); });
+}
+void Tuval::set_stroke_color(const QColor& renk) {
+    d->durum.cizgi = renk;
+    d->gunluge([=](Tuval& t) { t.set_stroke_color(renk); });
+}
+void Tuval::set_line_width(double kalinlik) {
+    d->durum.kalinlik = kalinlik;
+    d->gunluge([=](Tuval& t) { t.set_line_width(kalinlik); });
+}
+void Tuval::save_state() {
+    d->yigin.push_back(d->durum);
+    d->gunluge([](Tuval& t) { t.save_state(); });
+}
 void Tuval::restore_state() {
+    d->gunluge([](Tuval& t) { t.restore_state(); });
     if (d->yigin.empty()) return;
     d->durum = d->yigin.back();
     d->yigin.pop_back();
@@ -171,12 +205,17 @@ double Tuval::string_width(const QString& metin) const {
     return metin_genisligi(metin, d->durum.font, d->durum.boyut);
 }
 
-void Tuval::draw_string(double x, double y, const QString& metin) { d->yazi_ciz(x, y, metin); }
+void Tuval::draw_string(double x, double y, const QString& metin) {
+    d->yazi_ciz(x, y, metin);
+    d->gunluge([=](Tuval& t) { t.draw_string(x, y, metin); });
+}
 void Tuval::draw_right_string(double x, double y, const QString& metin) {
     d->yazi_ciz(x - string_width(metin), y, metin);
+    d->gunluge([=](Tuval& t) { t.draw_right_string(x, y, metin); });
 }
 void Tuval::draw_centred_string(double x, double y, const QString& metin) {
     d->yazi_ciz(x - string_width(metin) / 2.0, y, metin);
+    d->gunluge([=](Tuval& t) { t.draw_centred_string(x, y, metin); });
 }
 
 void Tuval::line(double x1, double y1, double x2, double y2) {
@@ -187,6 +226,7 @@ void Tuval::line(double x1, double y1, double x2, double y2) {
     k.cizgi = QLineF(x1, y1, x2, y2);
     k.cizgi_var = true;
     d->kaydet(std::move(k));
+    d->gunluge([=](Tuval& t) { t.line(x1, y1, x2, y2); });
 }
 
 void Tuval::rect(double x, double y, double w, double h, bool stroke, bool fill) {
@@ -199,6 +239,7 @@ void Tuval::rect(double x, double y, double w, double h, bool stroke, bool fill)
     k.cizgi_var = stroke;
     k.dolgu_var = fill;
     d->kaydet(std::move(k));
+    d->gunluge([=](Tuval& t) { t.rect(x, y, w, h, stroke, fill); });
 }
 
 void Tuval::round_rect(double x, double y, double w, double h, double radius, bool stroke, bool fill) {
@@ -212,15 +253,44 @@ void Tuval::round_rect(double x, double y, double w, double h, double radius, bo
     k.dolgu_var = fill;
     k.yaricap = radius;
     d->kaydet(std::move(k));
+    d->gunluge([=](Tuval& t) { t.round_rect(x, y, w, h, radius, stroke, fill); });
 }
 
 void Tuval::draw_image(const QString& yol, double x, double y, double w, double h) {
-    QImage resim(yol);
-    if (resim.isNull()) throw PdfHatasi(("Resim okunamadı: '" + yol + "'").toStdString());
-    d->cizime_hazirla();
-    // Alpha kept: QPdfWriter writes it as a soft mask (ReportLab's mask='auto').
-    if (resim.hasAlphaChannel()) resim.convertTo(QImage::Format_ARGB32);
-    d->boyaci.drawImage(QRectF(x, d->qy(y + h), w, h), resim);
+    const QRectF hedef(x, d->qy(y + h), w, h);
+    std::optional<pdf_ic::DogrudanPng> png;
+    QByteArray dosya;
+    if (png_dogrudan_acik && !d->tekrar) {
+        QFile f(yol);
+        if (f.open(QIODevice::ReadOnly)) {
+            dosya = f.readAll();
+            png = pdf_ic::dogrudan_png(dosya);
+        }
+    }
+    if (png) {
+        d->cizime_hazirla();
+        // Qt writes the placement and a tiny image object; bitir() puts the PNG's data in its place.
+        const std::uint32_t no = (yer_tutucu_sayaci++ & 0xffffffu);
+        d->boyaci.drawImage(hedef, pdf_ic::yer_tutucu(no));
+        d->dogrudan[no] = std::move(*png);
+        d->gunluge([=](Tuval& t) {
+            QImage r = QImage::fromData(dosya, "PNG");
+            if (r.isNull()) throw PdfHatasi(("Resim okunamadı: '" + yol + "'").toStdString());
+            t.d->cizime_hazirla();
+            t.d->boyaci.drawImage(QRectF(x, t.d->qy(y + h), w, h), r);
+        });
+    } else {
+        QImage resim(yol);
+        if (resim.isNull()) throw PdfHatasi(("Resim okunamadı: '" + yol + "'").toStdString());
+        d->cizime_hazirla();
+        // Alpha kept: QPdfWriter writes it as a soft mask (ReportLab's mask='auto').
+        if (resim.hasAlphaChannel()) resim.convertTo(QImage::Format_ARGB32);
+        d->boyaci.drawImage(hedef, resim);
+        d->gunluge([=](Tuval& t) {
+            t.d->cizime_hazirla();
+            t.d->boyaci.drawImage(QRectF(x, t.d->qy(y + h), w, h), resim);
+        });
+    }
     auto k = d->kayit_baslat(TuvalKaydiTuru::resim);
     k.kutu = QRectF(x, y, w, h);
     k.resim_yolu = yol;
@@ -236,6 +306,7 @@ void Tuval::show_page() {
     d->sayfa_bekliyor = true;
     d->durum = Durum();
     d->yigin.clear();
+    d->gunluge([](Tuval& t) { t.show_page(); });
 }
 
 QByteArray Tuval::bitir() {
@@ -245,12 +316,35 @@ QByteArray Tuval::bitir() {
         d->yazici.reset();
         d->veri = d->tampon.data();
         d->tampon.close();
+        if (!d->dogrudan.empty()) {
+            std::optional<QByteArray> yeni;
+            if (!degistirme_bozuk) yeni = pdf_ic::yer_tutuculari_degistir(d->veri, d->dogrudan);
+            if (yeni) {
+                d->veri = std::move(*yeni);
+            } else {
+                // Qt's output is not as expected: the whole document once more, pictures decoded.
+                d->veri.clear();  // never the file with placeholders, even after a throw below
+                const auto gunluk = std::move(d->gunluk);
+                d->gunluk.clear();
+                d->dogrudan.clear();
+                Tuval yedek(d->w, d->h);
+                yedek.d->tekrar = true;
+                for (const auto& f : gunluk) f(yedek);
+                d->veri = yedek.bitir();
+                return d->veri;
+            }
+        }
+        d->dogrudan.clear();
+        d->gunluk.clear();
         mediabox_duzelt(d->veri, d->qt_w, d->qt_h, d->w, d->h);
     }
     return d->veri;
 }
 
 void Tuval::save(const QString& yol) { dosyaya_yaz(yol, bitir()); }
+
+void Tuval::png_dogrudan_gomulsun(bool acik) { png_dogrudan_acik = acik; }
+void Tuval::yer_degistirme_basarisiz_olsun(bool bozuk) { degistirme_bozuk = bozuk; }
 
 void Tuval::kaydi_ac(bool acik) { d->kayit = acik; }
 const std::vector<TuvalKaydi>& Tuval::kayitlar() const { return d->kayitlar; }

@@ -90,7 +90,8 @@ public:
                     bool fill = false);
     // A picture file stretched to the box (its proportions are not kept); its alpha stays as a
     // soft mask (ReportLab's mask='auto'); stored losslessly. Raises PdfHatasi when the file
-    // cannot be read.
+    // cannot be read. An 8-bit RGB or grey PNG without transparency (the charts' PNGs) goes
+    // into the file as its compressed data, neither decoded nor compressed again.
     void draw_image(const QString& yol, double x, double y, double w, double h);
 
     // Ends the page; the next drawing call starts a new one (never an empty last page).
@@ -100,6 +101,12 @@ public:
     // bitir() and write the file in one piece (common/cikti_yolu.h dosyaya_yaz): raises
     // CiktiHatasi with a clear message when the path cannot be written; no partial file.
     void save(const QString& yol);
+
+    // For tests and measurements, process-wide: false decodes every picture (the path of all
+    // other pictures); the second makes the placeholder replacement fail, so bitir() draws the
+    // document again the plain way.
+    static void png_dogrudan_gomulsun(bool acik);
+    static void yer_degistirme_basarisiz_olsun(bool bozuk);
 
     // Recording for tests: every drawing call from now on is kept as a TuvalKaydi.
     void kaydi_ac(bool acik = true);

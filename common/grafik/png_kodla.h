@@ -1,8 +1,8 @@
 #pragma once
 
 // Inside the chart layer: a small PNG encoder. Qt's writer runs libpng's adaptive filtering and
-// takes 100 ms and more for a 300 dpi chart; charts are flat colour, for which the "Sub" filter
-// and zlib's fastest level give nearly the same file size in a fraction of the time.
+// takes 100 ms and more for a 300 dpi chart; charts are flat colour, so the "Sub" filter turns
+// them into runs of zeros, which a run-only deflate codes in a fraction of that time.
 
 #include <QByteArray>
 #include <QImage>

@@ -1,11 +1,15 @@
 #include "common/grafik/sahne.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <optional>
 #include <unordered_set>
+#include <utility>
 
 namespace grafik {
 
@@ -32,6 +36,43 @@ QPen kalem(const QColor& renk, double genislik_px, CizgiStili stil, Qt::PenJoinS
 }
 
 bool gorunur_renk(const QColor& c) { return c.isValid() && c.alpha() > 0; }
+
+// The indices k in [0, adet) whose place p0 + k * adim lies in `sinir`, as [alt, ust] (whole
+// numbers held as doubles); alt > ust when there is none.
+std::pair<double, double> gorunen_indisler(QPointF p0, QPointF adim, std::int64_t adet, const QRectF& sinir) {
+    double k_alt = 0, k_ust = static_cast<double>(adet - 1);
+    auto kisitla = [&](double bas, double a, double lo, double hi) {
+        if (!std::isfinite(bas) || !std::isfinite(a)) {
+            k_ust = -1;
+            return;
+        }
+        if (std::abs(a) < 1e-12) {
+            if (bas < lo || bas > hi) k_ust = -1;
+            return;
+        }
+        double k1 = (lo - bas) / a, k2 = (hi - bas) / a;
+        if (k1 > k2) std::swap(k1, k2);
+        k_alt = std::max(k_alt, std::ceil(k1));
+        k_ust = std::min(k_ust, std::floor(k2));
+    };
+    kisitla(p0.x(), adim.x(), sinir.left(), sinir.right());
+    kisitla(p0.y(), adim.y(), sinir.top(), sinir.bottom());
+    return {k_alt, k_ust};
+}
+
+// Calls f(k) for the indices alt, alt + atlama, ... up to ust, and for ust itself. Counted with an
+// integer: past 2^53 adding 1 to a double index no longer moves it. The count is bounded by the
+// visible length anyway; the cap only guards rounding.
+template <class F>
+void indisleri_gez(double k_alt, double k_ust, double atlama, F f) {
+    const double sayi = std::min(std::floor((k_ust - k_alt) / atlama) + 1, 4e6);
+    for (std::int64_t i = 0; i < static_cast<std::int64_t>(sayi); ++i) f(k_alt + static_cast<double>(i) * atlama);
+    if (atlama > 1) f(k_ust);
+}
+
+// A scaled copy of a picture larger than this many pixels is not kept: such a run is drawn copy
+// by copy.
+constexpr double en_buyuk_karo_pikseli = 4.0 * 1024 * 1024;
 
 class Boyaci {
 public:
@@ -83,6 +124,68 @@ private:
         p_.drawImage(hedef, r.resim);
     }
 
+    // A run of pictures. Few copies in view: each drawn as a single picture is, scaled smoothly at
+    // its exact place. Many: the picture is scaled once, as a single picture at a whole pixel would
+    // be, and that copy is blended unscaled at the whole device pixel nearest to each copy's corner
+    // (a plain blend instead of a filtered scale per copy); copies closer than a pixel to the last
+    // one drawn add nothing new and are left out.
+    void ciz(const ResimDizisiOgesi& r, const QRectF& alan) {
+        const double w = r.genislik_pt * olcek_, h = r.yukseklik_pt * olcek_;
+        if (!(w > 0) || !(h > 0)) return;
+        const QPointF c0 = donusum_.map(r.kutu(0).center());
+        const QPointF dc(olcek_ * r.ax * r.adim.x(), -olcek_ * r.ay * r.adim.y());
+        const QRectF sinir = alan.adjusted(-w / 2 - 1, -h / 2 - 1, w / 2 + 1, h / 2 + 1);
+        const auto [k_alt, k_ust] = gorunen_indisler(c0, dc, r.adet, sinir);
+        if (k_alt > k_ust) return;
+        p_.setOpacity(p_.opacity() * std::clamp(r.alfa, 0.0, 1.0));
+
+        const bool az = k_ust - k_alt + 1 <= static_cast<double>(ResimDizisi::tam_yerlesim_siniri);
+        const double adim_px = std::hypot(dc.x(), dc.y());
+        const double atlama = az || adim_px >= 1 ? 1.0 : std::ceil(1.0 / std::max(adim_px, 1e-300));
+        const QTransform cihaz = p_.deviceTransform();
+        const bool karo_olur = !az && p_.paintEngine() && p_.paintEngine()->type() == QPaintEngine::Raster &&
+                               cihaz.type() <= QTransform::TxTranslate && w * h <= en_buyuk_karo_pikseli;
+        if (!karo_olur) {
+            p_.setRenderHint(QPainter::SmoothPixmapTransform);
+            indisleri_gez(k_alt, k_ust, atlama, [&](double k) {
+                const QRectF hedef = donusum_.mapRect(r.kutu(static_cast<std::int64_t>(k)));
+                if (alan.intersects(hedef)) p_.drawImage(hedef, r.resim);
+            });
+            return;
+        }
+        const QImage& karo = karo_al(r.resim, w, h);
+        p_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        const QSizeF karo_boyu = karo.size();
+        const QPointF kayma(cihaz.dx(), cihaz.dy());
+        std::optional<std::pair<double, double>> son;
+        indisleri_gez(k_alt, k_ust, atlama, [&](double k) {
+            const QPointF kose = c0 + dc * k - QPointF(w / 2, h / 2) + kayma;
+            const std::pair<double, double> piksel(std::round(kose.x()), std::round(kose.y()));
+            if (son == piksel) return;
+            const QPointF yer = QPointF(piksel.first, piksel.second) - kayma;
+            if (!alan.intersects(QRectF(yer, karo_boyu))) return;
+            son = piksel;
+            p_.drawImage(yer, karo);
+        });
+    }
+
+    // The picture scaled to w x h device pixels with its corner on a whole pixel, exactly as a
+    // single picture there is drawn (same filter, same edge coverage).
+    const QImage& karo_al(const QImage& resim, double w, double h) {
+        for (const Karo& k : karolar_)
+            if (k.anahtar == resim.cacheKey() && k.w == w && k.h == h) return k.resim;
+        QImage karo(static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)), QImage::Format_ARGB32_Premultiplied);
+        karo.fill(Qt::transparent);
+        {
+            QPainter kp(&karo);
+            kp.setRenderHint(QPainter::Antialiasing);
+            kp.setRenderHint(QPainter::SmoothPixmapTransform);
+            kp.drawImage(QRectF(0, 0, w, h), resim);
+        }
+        karolar_.push_back({resim.cacheKey(), w, h, std::move(karo)});
+        return karolar_.back().resim;
+    }
+
     void ciz(const IsaretOgesi& m, const QRectF& alan) {
         if (!m.kaynak) return;
         const bool dolu = gorunur_renk(m.dolgu);
@@ -122,31 +225,11 @@ private:
     void dizi_ciz(const IsaretDizisi& d, F cihaz, const QRectF& sinir) {
         const QPointF p0 = cihaz(d.ilk);
         const QPointF adim = cihaz(d.ilk + d.adim) - p0;
-        double k_alt = 0, k_ust = static_cast<double>(d.adet - 1);
-        auto kisitla = [&](double bas, double a, double lo, double hi) {
-            if (!std::isfinite(bas) || !std::isfinite(a)) {
-                k_ust = -1;
-                return;
-            }
-            if (std::abs(a) < 1e-12) {
-                if (bas < lo || bas > hi) k_ust = -1;
-                return;
-            }
-            double k1 = (lo - bas) / a, k2 = (hi - bas) / a;
-            if (k1 > k2) std::swap(k1, k2);
-            k_alt = std::max(k_alt, std::ceil(k1));
-            k_ust = std::min(k_ust, std::floor(k2));
-        };
-        kisitla(p0.x(), adim.x(), sinir.left(), sinir.right());
-        kisitla(p0.y(), adim.y(), sinir.top(), sinir.bottom());
+        const auto [k_alt, k_ust] = gorunen_indisler(p0, adim, d.adet, sinir);
         if (k_alt > k_ust) return;
         const double adim_px = std::hypot(adim.x(), adim.y());
         const double atlama = adim_px > 0.25 ? 1.0 : std::ceil(0.25 / std::max(adim_px, 1e-300));
-        // Counted with an integer: past 2^53 adding 1 to a double index no longer moves it. The
-        // count is bounded by the visible length anyway; the cap only guards rounding.
-        const double sayi = std::min(std::floor((k_ust - k_alt) / atlama) + 1, 4e6);
-        for (std::int64_t i = 0; i < static_cast<std::int64_t>(sayi); ++i) bas(p0 + adim * (k_alt + i * atlama));
-        if (atlama > 1) bas(p0 + adim * k_ust);
+        indisleri_gez(k_alt, k_ust, atlama, [&](double k) { bas(p0 + adim * k); });
     }
 
     void bas(QPointF q) {
@@ -162,6 +245,12 @@ private:
     QTransform temel_;    // the painter's own transform
     QRectF eksen_px_;
     QPainterPath sablon_;
+    struct Karo {
+        qint64 anahtar;
+        double w, h;
+        QImage resim;
+    };
+    std::deque<Karo> karolar_;  // scaled pictures of this painting (a deque keeps references valid)
 };
 
 }  // namespace

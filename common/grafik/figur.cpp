@@ -44,6 +44,18 @@ std::pair<double, double> olcekle(const Aralik& a, double pay) {
     return {yeni_alt, yeni_ust};
 }
 
+// A picture as the figure keeps it; one already so is shared, not copied.
+void resmi_hazirla(QImage& img, double& zoom) {
+    if (img.width() > en_buyuk_resim_kenari || img.height() > en_buyuk_resim_kenari) {
+        // Keep the shown size: the zoom grows by what the picture shrinks.
+        const double once = img.width();
+        img = img.scaled(en_buyuk_resim_kenari, en_buyuk_resim_kenari, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (img.width() > 0) zoom *= once / img.width();
+    }
+    if (!img.isNull() && img.format() != QImage::Format_ARGB32_Premultiplied)
+        img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 template <class F>
 void noktalari_gez(const Isaretler& m, F f) {
     for (const QPointF& p : m.noktalar) f(p);
@@ -103,18 +115,8 @@ Ok Ok::acik(QPointF bas, QPointF uc, double olcek_pt) {
 }
 
 void Eksen::ekle(Cizim cizim) {
-    if (auto* r = std::get_if<Resim>(&cizim)) {
-        QImage& img = r->resim;
-        if (img.width() > en_buyuk_resim_kenari || img.height() > en_buyuk_resim_kenari) {
-            // Keep the shown size: the zoom grows by what the picture shrinks.
-            const double once = img.width();
-            img = img.scaled(en_buyuk_resim_kenari, en_buyuk_resim_kenari, Qt::KeepAspectRatio,
-                             Qt::SmoothTransformation);
-            if (img.width() > 0) r->zoom *= once / img.width();
-        }
-        if (!img.isNull() && img.format() != QImage::Format_ARGB32_Premultiplied)
-            img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    }
+    if (auto* r = std::get_if<Resim>(&cizim)) resmi_hazirla(r->resim, r->zoom);
+    else if (auto* d = std::get_if<ResimDizisi>(&cizim)) resmi_hazirla(d->resim, d->zoom);
     cizimler_.push_back(std::move(cizim));
 }
 

@@ -18,6 +18,7 @@
 //   ax.bar / ax.plot / ax.scatter         ax.ekle(Cubuk{...}) / ax.ekle(Cizgi{...}) / ax.ekle(Isaretler{...})
 //   FancyArrowPatch / annotate arrow      ax.ekle(Ok::basit(...)) / ax.ekle(Ok::acik(...))
 //   AnnotationBbox(OffsetImage(img, z))   ax.ekle(Resim{.resim = img, .konum = {x, y}, .zoom = z})
+//   (the same picture in a row)           ax.ekle(ResimDizisi{.resim = img, .ilk = p, .adim = d, .adet = n})
 //   ax.set_xlim / set_ylim                ax.x_araligi_ayarla(a, b) / ax.y_araligi_ayarla(a, b)
 //   ax.spines[...].set_visible/position   ax.kenar(Taraf::sol).gorunur / .veri_konumu / .sinirlar
 //   ax.set_xticks(pos, labels)            ax.x.tikler = std::vector<double>{...}; ax.x.tik_etiketleri = {...};
@@ -60,7 +61,9 @@ struct Yazi {
 
 // ---- Artists of the axes (positions in data coordinates) -----------------------------------
 
-// A polyline (ax.plot): colour, width in points, style, opacity and drawing layer.
+// A polyline (ax.plot): colour, width in points, style, opacity and drawing layer. A point that is
+// not finite (NaN) breaks the line, as in the library: many separate segments of one style can be
+// one Cizgi, and each piece starts its dash pattern afresh.
 struct Cizgi {
     std::vector<QPointF> noktalar{};
     QColor renk = QColor(0x1f, 0x77, 0xb4);
@@ -185,7 +188,26 @@ struct Resim {
     bool kirp = false;
 };
 
-using Cizim = std::variant<Cizgi, Cubuk, Isaretler, Ok, Resim>;
+// A run of copies of one picture: centred at ilk, ilk + adim, ilk + 2 adim, ... (`adet` of them),
+// each shown as a Resim with this picture, zoom and opacity would be. One description instead of
+// thousands of artists: only the copies that can be seen are drawn. A run with more than
+// `tam_yerlesim_siniri` copies in view is drawn from the picture scaled once, each copy moved to
+// the nearest whole device pixel (at most half a pixel off) and copies landing on the same pixel
+// drawn once; a shorter run is drawn copy by copy, pixel for pixel as separate Resims.
+struct ResimDizisi {
+    static constexpr std::int64_t tam_yerlesim_siniri = 32;
+
+    QImage resim{};
+    QPointF ilk{};
+    QPointF adim{1.0, 0.0};
+    std::int64_t adet = 0;
+    double zoom = 1.0;
+    double alfa = 1.0;
+    double zorder = 3.0;
+    bool kirp = false;
+};
+
+using Cizim = std::variant<Cizgi, Cubuk, Isaretler, Ok, Resim, ResimDizisi>;
 
 // ---- Axes decorations ------------------------------------------------------------------------
 

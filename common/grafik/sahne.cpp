@@ -209,6 +209,30 @@ void cizim_ekle(const Cizim& cizim, const Donusum& d, const Sinirlar& sinirlar, 
         if (!std::isfinite(m.x()) || !std::isfinite(m.y())) return;
         if (!r->kirp) serbest.ekle(o.kutu);
         ogeler.push_back({r->zorder, Oge{std::move(o), r->kirp}});
+    } else if (auto* r = std::get_if<ResimDizisi>(&cizim)) {
+        if (r->resim.isNull() || r->adet <= 0) return;
+        ResimDizisiOgesi o;
+        o.resim = r->resim;
+        o.ilk = r->ilk;
+        o.adim = r->adim;
+        o.adet = r->adet;
+        o.ax = d.ax;
+        o.bx = d.bx;
+        o.ay = d.ay;
+        o.by = d.by;
+        o.genislik_pt = r->resim.width() * r->zoom;
+        o.yukseklik_pt = r->resim.height() * r->zoom;
+        o.alfa = r->alfa;
+        const QRectF ilk = o.kutu(0), son = o.kutu(o.adet - 1);
+        for (const QRectF& k : {ilk, son})
+            if (!std::isfinite(k.left()) || !std::isfinite(k.top()) || !std::isfinite(k.right()) ||
+                !std::isfinite(k.bottom()))
+                return;
+        if (!r->kirp) {
+            serbest.ekle(ilk);
+            serbest.ekle(son);
+        }
+        ogeler.push_back({r->zorder, Oge{std::move(o), r->kirp}});
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QRectF>
 
+#include <cstdint>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -53,8 +54,26 @@ struct ResimOgesi {
     double alfa = 1.0;
 };
 
+// A run of pictures. As for markers the places stay in data units and are mapped on the fly, by
+// the very arithmetic a single picture's box is made with: copy k is centred at
+// (ax * x + bx, ay * y + by) for (x, y) = ilk + adim * k, and is genislik x yukseklik points.
+struct ResimDizisiOgesi {
+    QImage resim;
+    QPointF ilk, adim;
+    std::int64_t adet = 0;
+    double ax = 1, bx = 0, ay = 1, by = 0;
+    double genislik_pt = 0, yukseklik_pt = 0;
+    double alfa = 1.0;
+
+    QRectF kutu(std::int64_t k) const {
+        const QPointF v = k == 0 ? ilk : ilk + adim * static_cast<double>(k);
+        const QPointF m(ax * v.x() + bx, ay * v.y() + by);
+        return QRectF(m.x() - genislik_pt / 2, m.y() - yukseklik_pt / 2, genislik_pt, yukseklik_pt);
+    }
+};
+
 struct Oge {
-    std::variant<YolOgesi, MetinOgesi, IsaretOgesi, ResimOgesi> icerik;
+    std::variant<YolOgesi, MetinOgesi, IsaretOgesi, ResimOgesi, ResimDizisiOgesi> icerik;
     bool kirp = false;  // clipped to the axes rectangle
 };
 

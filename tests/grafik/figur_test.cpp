@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QtNumeric>
 
 #include <cmath>
 #include <limits>
@@ -394,4 +395,108 @@ TEST(Metin, EtiketKoordinati) {
             return;
         }
     ADD_FAILURE() << "no axis name";
+}
+
+namespace {
+
+// A picture whose colours and transparency change across it, so that any shift or resampling
+// shows: a red-to-blue ramp, half transparent in its top half, a clear column on the left.
+QImage desenli_resim() {
+    QImage r(100, 100, QImage::Format_ARGB32);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            r.setPixel(x, y, x < 10 ? qRgba(0, 0, 0, 0) : qRgba(255 - 2 * x, 40 + y, 2 * x, y < 50 ? 128 : 255));
+    return r;
+}
+
+// A row drawn as one run and as separate pictures, at `dpi`; `yer` gives the centre a separate
+// copy k is drawn at.
+template <class Yer>
+std::pair<QImage, QImage> dizi_ve_tek_tek(const ResimDizisi& d, double dpi, Yer yer) {
+    Figur a(4, 2), b(4, 2);
+    bos_eksen(a, 0, 288, 0, 144).ekle(d);
+    Eksen& eb = bos_eksen(b, 0, 288, 0, 144);
+    for (std::int64_t k = 0; k < d.adet; ++k)
+        eb.ekle(Resim{.resim = d.resim, .konum = yer(k), .zoom = d.zoom, .alfa = d.alfa, .zorder = d.zorder});
+    return {ciz(a, dpi), ciz(b, dpi)};
+}
+
+}  // namespace
+
+// A short run is drawn copy by copy at the exact places: the same pixels as separate pictures.
+TEST(ResimDizisi, AzKopyaTekTekCizilenlerleAyni) {
+    const ResimDizisi d{.resim = desenli_resim(), .ilk = {30.37, 70.21}, .adim = {9.13, 0.5}, .adet = 30, .zoom = 0.25};
+    for (double dpi : {72.0, 100.0, 300.0}) {
+        const auto [dizi, tek] = dizi_ve_tek_tek(d, dpi, [&](std::int64_t k) { return d.ilk + d.adim * double(k); });
+        EXPECT_EQ(dizi, tek) << dpi;
+        EXPECT_GT(murekkep(dizi), 1000) << dpi;
+    }
+}
+
+// A long run is drawn from one scaled copy: where the copies' corners lie on whole pixels it is
+// pixel for pixel what separate pictures give, overlapping and half transparent as they are.
+TEST(ResimDizisi, CokKopyaTamPikselde) {
+    // At 72 dpi a data unit is a pixel; corners at whole pixels, 25 x 25 and 25.37 x 25.37 pixels.
+    for (double zoom : {0.25, 0.2537}) {
+        const double yarim = 50 * zoom;
+        const ResimDizisi d{.resim = desenli_resim(), .ilk = {20 + yarim, 144 - 61 - yarim}, .adim = {3, 0},
+                            .adet = 80, .zoom = zoom};
+        const auto [dizi, tek] = dizi_ve_tek_tek(d, 72, [&](std::int64_t k) { return d.ilk + d.adim * double(k); });
+        EXPECT_EQ(dizi, tek) << zoom;
+    }
+}
+
+// Elsewhere each copy is the one a separate picture gives with its corner moved to the nearest
+// whole pixel: at most half a pixel off, and looking the same.
+TEST(ResimDizisi, CokKopyaEnYakinPiksele) {
+    const ResimDizisi d{.resim = desenli_resim(), .ilk = {20.3, 70.77}, .adim = {2.71, 0.13}, .adet = 90, .zoom = 0.2537};
+    const double w = 100 * d.zoom;
+    const auto [dizi, tek] = dizi_ve_tek_tek(d, 72, [&](std::int64_t k) {
+        const QPointF m = d.ilk + d.adim * double(k);  // the centre; pixels are data units, y up
+        const double sol = std::round(m.x() - w / 2), ust = std::round(144 - m.y() - w / 2);
+        return QPointF(sol + w / 2, 144 - ust - w / 2);
+    });
+    EXPECT_EQ(dizi, tek);
+    // And the unmoved copies differ only by that sub-pixel shift: little ink moves.
+    const auto [_, tam] = dizi_ve_tek_tek(d, 72, [&](std::int64_t k) { return d.ilk + d.adim * double(k); });
+    EXPECT_NEAR(murekkep(dizi), murekkep(tam), 0.01 * murekkep(tam));
+}
+
+// 10^9 copies in a row: bounded by the pixels along the row, not by the count.
+TEST(ResimDizisi, MilyarKopyaHizli) {
+    QImage kirmizi(100, 100, QImage::Format_ARGB32);
+    kirmizi.fill(Qt::red);
+    Figur f(10, 3);
+    Eksen& ax = bos_eksen(f, 0, 1e9 + 1, 0, 2);
+    ax.ekle(ResimDizisi{.resim = kirmizi, .ilk = {1, 1}, .adim = {1, 0}, .adet = 1'000'000'000, .zoom = 0.25});
+    QElapsedTimer t;
+    t.start();
+    const QImage r = ciz(f, 100);
+    EXPECT_LT(t.elapsed(), 2000);
+    // One red band 25 points high across the whole width.
+    const QRect k = renk_alani(r, renk("red"), 20);
+    EXPECT_NEAR(k.width(), r.width(), 20);
+    EXPECT_NEAR(k.height(), 25 * 100 / 72.0, 2);
+}
+
+// A line broken by NaN points: its pieces look exactly as separate lines, each dashed from its start.
+TEST(Cizgi, NaNIleBolunenParcalarAyriCizgilerGibi) {
+    Figur a(4, 2), b(4, 2);
+    Eksen& ea = bos_eksen(a, 0, 10, 0, 5);
+    Eksen& eb = bos_eksen(b, 0, 10, 0, 5);
+    Cizgi butun{.renk = renk("#D3D3D3"), .kalinlik_pt = 0.8, .stil = CizgiStili::kesikli};
+    for (int x = 1; x <= 9; ++x) {
+        const std::vector<QPointF> parca = {{x + 0.13, 0.5}, {x + 0.13, 0.5 + 0.43 * x}};
+        if (x > 1) butun.noktalar.emplace_back(qQNaN(), qQNaN());
+        butun.noktalar.insert(butun.noktalar.end(), parca.begin(), parca.end());
+        Cizgi tek = butun;
+        tek.noktalar = parca;
+        eb.ekle(tek);
+    }
+    ea.ekle(butun);
+    for (double dpi : {100.0, 300.0}) {
+        const QImage r = ciz(a, dpi);
+        EXPECT_EQ(r, ciz(b, dpi)) << dpi;
+        EXPECT_GT(murekkep(r), 20 * dpi / 100) << dpi;  // light grey: each pixel counts a little
+    }
 }

@@ -3,9 +3,11 @@
 #include "common/grafik/png_aktar.h"
 #include "common/grafik/figur_widget.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 
+#include <cmath>
 #include <variant>
 
 namespace {
@@ -18,13 +20,28 @@ struct Cizimler {
     std::vector<grafik::Ok> oklar;
 };
 
+// The chart's artists one copy at a time: a line broken by NaN points counts as its pieces, a
+// run of pictures as its copies.
 Cizimler ayir(const grafik::Eksen& ax) {
     Cizimler c;
     for (const grafik::Cizim& z : ax.cizimler()) {
         if (auto* l = std::get_if<grafik::Cizgi>(&z)) {
-            (l->noktalar[0].y() == l->noktalar[1].y() ? c.yatay : c.dikey).push_back(*l);
+            std::vector<std::vector<QPointF>> parcalar(1);
+            for (QPointF p : l->noktalar) {
+                if (std::isfinite(p.x()) && std::isfinite(p.y())) parcalar.back().push_back(p);
+                else parcalar.emplace_back();
+            }
+            for (auto& parca : parcalar) {
+                grafik::Cizgi tek = *l;
+                tek.noktalar = std::move(parca);
+                (tek.noktalar[0].y() == tek.noktalar[1].y() ? c.yatay : c.dikey).push_back(std::move(tek));
+            }
         } else if (auto* r = std::get_if<grafik::Resim>(&z)) {
             c.resimler.push_back(*r);
+        } else if (auto* d = std::get_if<grafik::ResimDizisi>(&z)) {
+            for (std::int64_t k = 0; k < d->adet; ++k)
+                c.resimler.push_back(grafik::Resim{.resim = d->resim, .konum = d->ilk + d->adim * static_cast<double>(k),
+                                                   .zoom = d->zoom, .alfa = d->alfa, .zorder = d->zorder, .kirp = d->kirp});
         } else if (auto* m = std::get_if<grafik::Isaretler>(&z)) {
             c.daire_gruplari.push_back(*m);
             for (QPointF p : m->noktalar) c.daireler.push_back(p);
@@ -262,4 +279,36 @@ TEST_F(NesneTesti, GrafikCizButonuHatayiRaporlar) {
     CiktiYakala hata(true);
     buton->click();
     EXPECT_NE(hata.al().find("float division by zero"), std::string::npos);
+}
+
+// 200 rows of 10^9: each row holds the capped 100 copies with their guides, described once per
+// row over the one shared picture, and the chart is drawn and rendered at 300 dpi within seconds.
+TEST_F(NesneTesti, IkiYuzSatirMilyarAdetHizli) {
+    ASSERT_TRUE(opak_resim(30, 30).save("a.png"));
+    QStringList etiketler;
+    for (int i = 1; i <= 200; ++i) etiketler << QStringLiteral("E%1").arg(i);
+    satirlari_kur(etiketler.join(", "), "1");
+    for (auto& [isim, k] : w->veri_kontrolleri) {
+        k.adet->setText("1000000000");
+        resim_sec(isim, yol("a.png"));
+    }
+    QElapsedTimer sure;
+    sure.start();
+    w->grafik_ciz();
+    grafik::PngAyarlari ayar;
+    ayar.dpi = 300;
+    const QImage r = grafik::png_goruntusu(*w->son_figur(), ayar);
+    EXPECT_LT(sure.elapsed(), 2500);  // about 5 s when every copy was its own artist
+
+    const grafik::Eksen& ax = *w->son_figur()->eksen_ptr();
+    EXPECT_LE(ax.cizimler().size(), 700u);
+    const Cizimler c = ayir(ax);
+    ASSERT_EQ(c.resimler.size(), 20000u);
+    EXPECT_EQ(c.dikey.size(), 20000u);
+    EXPECT_EQ(c.yatay.size(), 200u);
+    EXPECT_EQ(c.resimler[0].konum, QPointF(1, 200));
+    EXPECT_EQ(c.resimler.back().konum, QPointF(100, 1));
+    for (const grafik::Resim& k : c.resimler) ASSERT_EQ(k.resim.cacheKey(), c.resimler[0].resim.cacheKey());
+    EXPECT_EQ(c.dikey.back().noktalar, (std::vector<QPointF>{{100, 0.5}, {100, 1}}));
+    EXPECT_GT(r.width(), 2000);
 }

@@ -207,14 +207,14 @@ TEST_P(GrafikliTezgah, GeciciResminYerindeKlasor) {
 INSTANTIATE_TEST_SUITE_P(Tezgahlar, GrafikliTezgah, ::testing::Values(0, 3, 4), tezgah_adi);
 
 TEST_P(GrafikliTezgah, IkiYuzSatirMilyarAdet) {
-    if (GetParam() == 4) GTEST_SKIP() << "see DISABLED_NesneIkiYuzSatirMilyarAdet";
+    if (GetParam() == 4) GTEST_SKIP() << "see NesneIkiYuzSatirMilyarAdet";
     iki_yuz_satir_milyar_adet(GetParam());
     en_fazla(20);
 }
 
-// Disabled: the picture chart draws 200 rows x 200 capped copies (40 000 pictures and guides)
-// in 4 to 8 s per worksheet; NesneGrafigiTezgahi::grafik_ciz alone takes about 2.7 s.
-TEST_F(Hata, DISABLED_NesneIkiYuzSatirMilyarAdet) {
+// The picture chart with 200 rows of 100 capped copies: 20 000 pictures and guides, each row's
+// described once.
+TEST_F(Hata, NesneIkiYuzSatirMilyarAdet) {
     iki_yuz_satir_milyar_adet(4);
     en_fazla(20);
 }

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QLayout>
 #include <QLineEdit>
+#include <QtNumeric>
 
 #include <algorithm>
 #include <cmath>
@@ -91,7 +92,8 @@ void NesneGrafigiTezgahi::grafik_ciz() {
     ax.y_araligi_ayarla(y_alt_sinir, y_ust_sinir);
     ax.kenar(grafik::Taraf::sol).sinirlar = std::make_pair(y_alt_sinir, y_ust_sinir);
 
-    // One decoded picture per path and drawing: the file is still tested for every copy.
+    // One decoded picture per path and drawing, premultiplied as the figure keeps it, so that the
+    // rows share it rather than each holding a converted copy.
     QHash<QString, QImage> resimler;
     for (int i = 0; i < n; ++i) {
         if (!kopyalar[i]) continue;
@@ -101,30 +103,44 @@ void NesneGrafigiTezgahi::grafik_ciz() {
         const QString resim_yolu = kayit->resim_yolu.value_or(QString());
 
         ax.ekle(kilavuz({0, y_seviyesi}, {static_cast<double>(gosterilecek_adet), y_seviyesi}));
-        grafik::Isaretler daireler;
-        daireler.sekil = grafik::Isaret::daire;
-        daireler.alan_pt2 = DAIRE_ALANI_PT2;
-        daireler.dolgu = Qt::white;
-        daireler.kenar = grafik::renk(QStringLiteral("#3498db"));
-        daireler.kenar_kalinlik_pt = 2;
-        daireler.zorder = 3;
+        if (gosterilecek_adet <= 0) continue;
+
+        // Every copy's guide down to the x axis: one dashed line per row, broken between copies.
+        grafik::Cizgi dikey = kilavuz({}, {});
+        dikey.noktalar.clear();
+        dikey.noktalar.reserve(static_cast<std::size_t>(3 * gosterilecek_adet));
         for (long long x = 1; x <= gosterilecek_adet; ++x) {
             const double xd = static_cast<double>(x);
-            ax.ekle(kilavuz({xd, 0.5}, {xd, y_seviyesi}));
-            if (!resim_yolu.isEmpty() && QFileInfo::exists(resim_yolu)) {
-                auto it = resimler.constFind(resim_yolu);
-                if (it == resimler.constEnd()) it = resimler.insert(resim_yolu, nesne_resmi_oku(resim_yolu));
-                grafik::Resim r;
-                r.resim = *it;
-                r.konum = {xd, y_seviyesi};
-                r.zoom = RESIM_ZOOM;
-                r.zorder = 2;
-                ax.ekle(std::move(r));
-            } else {
-                daireler.noktalar.emplace_back(xd, y_seviyesi);
-            }
+            if (x > 1) dikey.noktalar.emplace_back(qQNaN(), qQNaN());
+            dikey.noktalar.emplace_back(xd, 0.5);
+            dikey.noktalar.emplace_back(xd, y_seviyesi);
         }
-        if (!daireler.noktalar.empty()) ax.ekle(std::move(daireler));
+        ax.ekle(std::move(dikey));
+
+        if (!resim_yolu.isEmpty() && QFileInfo::exists(resim_yolu)) {
+            auto it = resimler.constFind(resim_yolu);
+            if (it == resimler.constEnd())
+                it = resimler.insert(resim_yolu,
+                                     nesne_resmi_oku(resim_yolu).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            grafik::ResimDizisi r;
+            r.resim = *it;
+            r.ilk = {1, y_seviyesi};
+            r.adim = {1, 0};
+            r.adet = gosterilecek_adet;
+            r.zoom = RESIM_ZOOM;
+            r.zorder = 2;
+            ax.ekle(std::move(r));
+        } else {
+            grafik::Isaretler daireler;
+            daireler.sekil = grafik::Isaret::daire;
+            daireler.alan_pt2 = DAIRE_ALANI_PT2;
+            daireler.dolgu = Qt::white;
+            daireler.kenar = grafik::renk(QStringLiteral("#3498db"));
+            daireler.kenar_kalinlik_pt = 2;
+            daireler.zorder = 3;
+            for (long long x = 1; x <= gosterilecek_adet; ++x) daireler.noktalar.emplace_back(static_cast<double>(x), y_seviyesi);
+            ax.ekle(std::move(daireler));
+        }
     }
 
     // Row labels from the top: the tick at y = n carries the first label.

@@ -44,11 +44,6 @@ QImage desenli(int w, int h, quint32 tohum, bool gri = false) {
     return gri ? g.convertToFormat(QImage::Format_Grayscale8) : g;
 }
 
-QByteArray dosya_oku(const QString& yol) {
-    QFile f(yol);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void dosya_yaz(const QString& yol, const QByteArray& b) {
     QFile f(yol);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace grafik {
 
@@ -18,7 +20,17 @@ constexpr double en_uzun_kenar = 32767.0;
 
 }  // namespace
 
-QImage png_goruntusu(const Figur& figur, const PngAyarlari& ayarlar) {
+namespace {
+
+// What one export draws: the scene, the box in inches and the pixel size at the final dpi.
+struct AktarimPlani {
+    ic::Sahne sahne;
+    QRectF kutu;
+    double dpi = 100;
+    int w = 1, h = 1;
+};
+
+AktarimPlani cizim_hazirla(const Figur& figur, const PngAyarlari& ayarlar) {
     double W = figur.genislik_inc(), H = figur.yukseklik_inc();
     if (ayarlar.boyut_inc) {
         W = ayarlar.boyut_inc->width();
@@ -26,39 +38,74 @@ QImage png_goruntusu(const Figur& figur, const PngAyarlari& ayarlar) {
     }
     if (!(W > 0) || !(H > 0) || !std::isfinite(W) || !std::isfinite(H))
         throw std::invalid_argument("figure size must be positive and finite");
-    double dpi = ayarlar.dpi > 0 && std::isfinite(ayarlar.dpi) ? ayarlar.dpi : 100.0;
-
-    const ic::Sahne sahne = ic::sahne_kur(figur, W, H);
-    QRectF kutu(0, 0, W, H);
+    AktarimPlani c{ic::sahne_kur(figur, W, H), QRectF(0, 0, W, H), 100, 1, 1};
+    c.dpi = ayarlar.dpi > 0 && std::isfinite(ayarlar.dpi) ? ayarlar.dpi : 100.0;
     if (ayarlar.siki) {
         const double p = std::isfinite(ayarlar.bosluk_inc) ? ayarlar.bosluk_inc : 0.0;
-        kutu = ic::siki_kutu_inc(sahne).adjusted(-p, -p, p, p);
+        c.kutu = ic::siki_kutu_inc(c.sahne).adjusted(-p, -p, p, p);
     }
     // Bounded: a figure that would make too many pixels is rendered at a lower dpi.
     const double sinir = ayarlar.en_fazla_piksel > 0 ? static_cast<double>(ayarlar.en_fazla_piksel) : 25e6;
-    const double piksel = kutu.width() * dpi * kutu.height() * dpi;
-    if (piksel > sinir) dpi *= std::sqrt(sinir / piksel);
-    const double kenar = std::max(kutu.width(), kutu.height()) * dpi;
-    if (kenar > en_uzun_kenar) dpi *= en_uzun_kenar / kenar;
+    const double piksel = c.kutu.width() * c.dpi * c.kutu.height() * c.dpi;
+    if (piksel > sinir) c.dpi *= std::sqrt(sinir / piksel);
+    const double kenar = std::max(c.kutu.width(), c.kutu.height()) * c.dpi;
+    if (kenar > en_uzun_kenar) c.dpi *= en_uzun_kenar / kenar;
 
     // The library's Agg canvas truncates the box's size in pixels.
-    const int w = std::max(1, static_cast<int>(kutu.width() * dpi));
-    const int h = std::max(1, static_cast<int>(kutu.height() * dpi));
-    QImage resim(w, h, QImage::Format_ARGB32_Premultiplied);
+    c.w = std::max(1, static_cast<int>(c.kutu.width() * c.dpi));
+    c.h = std::max(1, static_cast<int>(c.kutu.height() * c.dpi));
+    return c;
+}
+
+void ciz(const Figur& figur, const AktarimPlani& c, QImage& resim) {
     if (resim.isNull()) throw std::runtime_error("not enough memory for the picture");
-    const int dpm = static_cast<int>(std::lround(dpi / 0.0254));
+    const int dpm = static_cast<int>(std::lround(c.dpi / 0.0254));
     resim.setDotsPerMeterX(dpm);
     resim.setDotsPerMeterY(dpm);
     resim.fill(figur.arka_plan.alpha() == 255 ? figur.arka_plan : QColor(Qt::white));
-    {
-        QPainter p(&resim);
-        ic::sahne_boya(p, sahne, QPointF(-kutu.left() * dpi, -kutu.top() * dpi), dpi / 72.0, QRectF(0, 0, w, h));
-    }
+    QPainter p(&resim);
+    ic::sahne_boya(p, c.sahne, QPointF(-c.kutu.left() * c.dpi, -c.kutu.top() * c.dpi), c.dpi / 72.0,
+                   QRectF(0, 0, c.w, c.h));
+}
+
+// The pixels of the last export, kept for the next one: a 300-dpi chart is tens of megabytes,
+// and fresh pages for them cost more than drawing and compressing it. Only the GUI thread exports.
+constexpr std::size_t TUTULAN_EN_FAZLA = 64u * 1024 * 1024;
+
+std::vector<uchar>& piksel_tamponu() {
+    static std::vector<uchar> tampon;
+    return tampon;
+}
+
+}  // namespace
+
+QImage png_goruntusu(const Figur& figur, const PngAyarlari& ayarlar) {
+    const AktarimPlani c = cizim_hazirla(figur, ayarlar);
+    QImage resim(c.w, c.h, QImage::Format_ARGB32_Premultiplied);
+    ciz(figur, c, resim);
     return resim;
 }
 
 void png_kaydet(const Figur& figur, const QString& yol, const PngAyarlari& ayarlar) {
-    const QByteArray veri = ic::png_kodla(png_goruntusu(figur, ayarlar));
+    const AktarimPlani c = cizim_hazirla(figur, ayarlar);
+    std::vector<uchar>& tampon = piksel_tamponu();
+    const std::size_t gerekli = std::size_t(c.w) * std::size_t(c.h) * 4;
+    if (tampon.size() < gerekli) {
+        tampon.clear();
+        tampon.shrink_to_fit();
+        tampon.resize(gerekli);
+    }
+    QByteArray veri;
+    {
+        QImage resim(tampon.data(), c.w, c.h, c.w * 4, QImage::Format_ARGB32_Premultiplied);
+        ciz(figur, c, resim);
+        veri = ic::png_kodla(resim);
+    }
+    // An unusually large picture is not kept.
+    if (tampon.size() > TUTULAN_EN_FAZLA) {
+        tampon.clear();
+        tampon.shrink_to_fit();
+    }
     QFile dosya(yol);
     if (veri.isEmpty() || !dosya.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         dosya.write(veri) != veri.size() || !dosya.flush())

@@ -173,7 +173,9 @@ QByteArray png_kodla(const QImage& kaynak) {
 
     // Filtered scanlines: each row starts with filter type 1 (Sub: difference to the pixel on
     // the left), which turns flat colour into runs of zeros.
-    QByteArray ham(h * (satir + 1), Qt::Uninitialized);
+    // The filtered rows are kept for the next picture, like the pixels (see png_kaydet).
+    static QByteArray ham;
+    ham.resize(h * (satir + 1));
     auto* yaz = reinterpret_cast<uchar*>(ham.data());
     for (int y = 0; y < h; ++y) {
         const auto* s = reinterpret_cast<const QRgb*>(resim.constScanLine(y));
@@ -209,6 +211,7 @@ QByteArray png_kodla(const QImage& kaynak) {
         phys.append(char(1));  // unit: metre
         parca_ekle(cikti, "pHYs", phys);
     }
+    if (ham.capacity() > 48 * 1024 * 1024) ham = QByteArray();  // an unusually large picture is not kept
     parca_ekle(cikti, "IDAT", sikisik);
     parca_ekle(cikti, "IEND", QByteArray());
     return cikti;

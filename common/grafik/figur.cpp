@@ -178,4 +178,15 @@ Eksen& Figur::eksen() {
 
 void Figur::metin_ekle(FigurMetni metin) { metinler_.push_back(std::move(metin)); }
 
+void Cetvel::satir_etiketleri_yukaridan(const QStringList& etiketler) {
+    const int n = static_cast<int>(etiketler.size());
+    std::vector<double> konumlar;
+    tik_etiketleri.clear();
+    for (int k = 1; k <= n; ++k) {
+        konumlar.push_back(k);
+        tik_etiketleri.push_back(etiketler[n - k]);
+    }
+    tikler = std::move(konumlar);
+}
+
 }  // namespace grafik

@@ -33,6 +33,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -236,6 +237,9 @@ struct Cetvel {
     // Labels of the ticks in order; a tick without one is labelled with its value
     // (whole numbers without a point, otherwise the shortest text that reads back).
     std::vector<QString> tik_etiketleri{};
+    // One tick per label at 1, 2, ..., n, the first label on the highest (the pictographs' rows,
+    // read from the top).
+    void satir_etiketleri_yukaridan(const QStringList& etiketler);
     Yazi tik_yazisi{};                        // 10 pt regular black
     double tik_donme_derece = 0.0;          // counter-clockwise, rotated about the box (rotation_mode "default")
     std::optional<YatayHiza> tik_yatay{};     // default: x centre, y right

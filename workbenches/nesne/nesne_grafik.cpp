@@ -143,15 +143,7 @@ void NesneGrafigiTezgahi::grafik_ciz() {
         }
     }
 
-    // Row labels from the top: the tick at y = n carries the first label.
-    std::vector<double> y_tikleri;
-    std::vector<QString> y_etiketleri;
-    for (int k = 1; k <= n; ++k) {
-        y_tikleri.push_back(k);
-        y_etiketleri.push_back(etiketler[n - k]);
-    }
-    ax.y.tikler = y_tikleri;
-    ax.y.tik_etiketleri = y_etiketleri;
+    ax.y.satir_etiketleri_yukaridan(etiketler);
     ax.y.tik_yazisi = grafik::Yazi{9.0, true, Qt::black};
 
     std::vector<double> duraklar;

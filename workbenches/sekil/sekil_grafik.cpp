@@ -145,14 +145,7 @@ void SekilGrafigiTezgahi::grafik_ciz() {
         }
     }
 
-    std::vector<double> y_tikleri;
-    std::vector<QString> y_etiketleri;
-    for (int k = 1; k <= n; ++k) {
-        y_tikleri.push_back(k);
-        y_etiketleri.push_back(etiketler[n - k]);
-    }
-    ax.y.tikler = y_tikleri;
-    ax.y.tik_etiketleri = y_etiketleri;
+    ax.y.satir_etiketleri_yukaridan(etiketler);
     ax.y.tik_yazisi = grafik::Yazi{9, true, Qt::black};
 
     const long long son_durak = static_cast<long long>(max_sekil);

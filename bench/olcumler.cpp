@@ -9,7 +9,7 @@
 #include "common/grafik/png_aktar.h"
 #include "common/tezgah.h"
 #include "shell/baslat.h"
-#include "shell/grafik_db.h"
+#include "common/grafik_db.h"
 #include "shell/velmora_uygulamasi.h"
 #include "workbenches/cetele/cetele_tablosu_tezgahi.h"
 #include "workbenches/nesne/nesne_grafigi_tezgahi.h"

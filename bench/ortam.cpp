@@ -1,7 +1,7 @@
 #include "bench/ortam.h"
 
 #include "common/arayuz.h"
-#include "shell/grafik_db.h"
+#include "common/grafik_db.h"
 #include "shell/velmora_uygulamasi.h"
 #include "workbenches/cetele/cetele_tablosu_tezgahi.h"
 #include "workbenches/nesne/nesne_grafigi_tezgahi.h"

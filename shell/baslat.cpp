@@ -1,7 +1,7 @@
 #include "shell/baslat.h"
 
 #include "common/gorunum.h"
-#include "shell/grafik_db.h"
+#include "common/grafik_db.h"
 #include "shell/splash.h"
 #include "shell/velmora_uygulamasi.h"
 

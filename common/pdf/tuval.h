@@ -1,12 +1,13 @@
 #pragma once
 
+#include "common/pdf/pdf_hatasi.h"
+
 #include <QColor>
 #include <QLineF>
 #include <QRectF>
 #include <QString>
 
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 // ReportLab's units: lengths are PDF points (1/72 inch). `cm` and `mm` as reportlab.lib.units.
@@ -16,13 +17,6 @@ inline constexpr double mm = cm * 0.1;
 // A4 portrait as reportlab.lib.pagesizes.A4 (210 x 297 mm), bit for bit.
 inline constexpr double A4_GENISLIK = 210 * mm;
 inline constexpr double A4_YUKSEKLIK = 297 * mm;
-
-// Raised by the worksheet layer: an unknown font, an unreadable picture, a file that cannot be
-// written. The message is the whole report.
-class PdfHatasi : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // One drawing call, as recorded when recording is on (tests read the page back from these).
 enum class TuvalKaydiTuru { yazi, cizgi, dikdortgen, yuvarlak_dikdortgen, resim };

@@ -1,7 +1,7 @@
 #include "common/pdf/yazi_tipleri.h"
 
 #include "common/pdf/font_kaydi.h"
-#include "common/pdf/tuval.h"
+#include "common/pdf/pdf_hatasi.h"
 #include "platform/font_klasorleri.h"
 
 #include <QDirIterator>

@@ -5,7 +5,7 @@
 #include "common/ana_pencere.h"
 #include "common/arayuz.h"
 #include "common/gorunum.h"
-#include "shell/grafik_db.h"
+#include "common/grafik_db.h"
 #include "workbenches/nesne/nesne_grafigi_tezgahi.h"
 
 #include <QApplication>

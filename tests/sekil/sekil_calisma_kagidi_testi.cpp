@@ -1,4 +1,4 @@
-#include "tests/sekil/sekil_fikstur.h"
+#include "tests/sekil/sekil_yardim.h"
 
 #include "common/ayarlar.h"
 #include "tests/destek/pdf_okuyucu.h"

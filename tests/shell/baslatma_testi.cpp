@@ -1,5 +1,5 @@
 #include "shell/baslat.h"
-#include "shell/grafik_db.h"
+#include "common/grafik_db.h"
 #include "shell/splash.h"
 #include "shell/velmora_uygulamasi.h"
 #include "tests/destek/gecici_dizin.h"

@@ -1,4 +1,4 @@
-#include "tests/sutun/sutun_destek.h"
+#include "tests/sutun/sutun_yardim.h"
 
 #include "common/ayarlar.h"
 #include "common/arayuz.h"

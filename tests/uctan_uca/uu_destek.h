@@ -4,7 +4,7 @@
 // found among its children, text typed key by key, buttons pressed by their text.
 
 #include "common/tezgah.h"
-#include "shell/grafik_db.h"
+#include "common/grafik_db.h"
 #include "shell/velmora_uygulamasi.h"
 #include "tests/destek/gecici_dizin.h"
 #include "tests/destek/pdf_okuyucu.h"

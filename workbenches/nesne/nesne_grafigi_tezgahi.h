@@ -22,7 +22,7 @@ class SoruSatirlari;
 // of the picture (each copy stands for the unit value), its worksheet, its records in the shared
 // chart store and its question rows. The class is split over a few files: window and label rows
 // (nesne_grafigi_tezgahi.cpp), chart (nesne_grafik.cpp), worksheet (nesne_calisma_kagidi.cpp),
-// records (nesne_kayitlari.cpp) and questions (nesne_sorulari.cpp).
+// records (nesne_deposu.cpp) and questions (nesne_sorulari.cpp).
 class NesneGrafigiTezgahi : public Tezgah {
 public:
     explicit NesneGrafigiTezgahi(AnaPencere* parent);

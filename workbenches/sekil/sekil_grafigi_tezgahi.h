@@ -25,7 +25,7 @@ struct SayfaCercevesi;
 // markers each stand for a unit value; a worksheet with that pictograph and the questions;
 // records of kind "SekilGrafigi" in the shared chart store `db_servis`.
 // Split over files: window, label rows and bulk shape (sekil_grafigi_tezgahi.cpp), pictograph
-// (sekil_grafik.cpp), worksheet (sekil_calisma_kagidi.cpp), records (sekil_kayitlari.cpp),
+// (sekil_grafik.cpp), worksheet (sekil_calisma_kagidi.cpp), records (sekil_deposu.cpp),
 // question rows and memory (sekil_sorulari.cpp).
 class SekilGrafigiTezgahi : public Tezgah {
 public:

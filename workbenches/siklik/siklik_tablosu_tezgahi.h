@@ -24,7 +24,7 @@ struct SayfaCercevesi;
 // The frequency table workbench ("Sıklık Tablosu"): label rows with a count each, a fixed-width
 // text preview in a side panel, a two-column table worksheet and the table SiklikTabloV2, which
 // it loads from at the end of every construction. Split over files: window and preview here,
-// question rows (siklik_sorular.cpp), storage (siklik_depo.cpp), worksheet
+// question rows (siklik_sorulari.cpp), storage (siklik_deposu.cpp), worksheet
 // (siklik_calisma_kagidi.cpp).
 class SiklikTablosuTezgahi : public Tezgah {
 public:

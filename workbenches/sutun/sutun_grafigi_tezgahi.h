@@ -21,8 +21,8 @@ struct SayfaCercevesi;
 // The bar chart workbench: labels with a count each, drawn as a chart whose bar heights are the
 // levels of the counts; a worksheet with that chart and the questions; one stored entry in its
 // own table `SutunGrafik`. Split over files: window and label rows (sutun_grafigi_tezgahi.cpp),
-// question rows and memory (sutun_sorular.cpp), chart (sutun_grafik.cpp), worksheet
-// (sutun_calisma_kagidi.cpp), table (sutun_depo.cpp).
+// question rows and memory (sutun_sorulari.cpp), chart (sutun_grafik.cpp), worksheet
+// (sutun_calisma_kagidi.cpp), table (sutun_deposu.cpp).
 class SutunGrafigiTezgahi : public Tezgah {
 public:
     explicit SutunGrafigiTezgahi(AnaPencere* parent);

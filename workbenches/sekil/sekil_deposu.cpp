@@ -5,7 +5,7 @@
 #include "common/json_sutun.h"
 #include "common/sayilar.h"
 #include "common/soru_satirlari.h"
-#include "shell/grafik_db.h"
+#include "common/grafik_db.h"
 #include "workbenches/sekil/tam_kisim.h"
 
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #include "tests/destek/pdf_okuyucu.h"
-#include "tests/nesne/nesne_ortak.h"
+#include "tests/nesne/nesne_yardim.h"
 
 #include "common/ayarlar.h"
 #include "common/pdf/tuval.h"

@@ -1,4 +1,4 @@
-#include "tests/nesne/nesne_ortak.h"
+#include "tests/nesne/nesne_yardim.h"
 
 #include "common/ayarlar.h"
 #include "common/veritabani.h"

@@ -2,7 +2,7 @@
 
 #include "common/ana_pencere.h"
 #include "common/arayuz.h"
-#include "shell/grafik_db.h"
+#include "common/grafik_db.h"
 #include "tests/destek/gecici_dizin.h"
 #include "workbenches/sekil/sekil_grafigi_tezgahi.h"
 

@@ -9,7 +9,7 @@
 #include "common/json_sutun.h"
 #include "common/sayilar.h"
 #include "common/soru_satirlari.h"
-#include "shell/grafik_db.h"
+#include "common/grafik_db.h"
 #include "workbenches/nesne/nesne_sayilar.h"
 
 #include <QFileInfo>

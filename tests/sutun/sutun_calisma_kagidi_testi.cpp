@@ -1,4 +1,4 @@
-#include "tests/sutun/sutun_destek.h"
+#include "tests/sutun/sutun_yardim.h"
 #include "tests/destek/pdf_okuyucu.h"
 
 #include "common/ayarlar.h"

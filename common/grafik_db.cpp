@@ -1,4 +1,4 @@
-#include "shell/grafik_db.h"
+#include "common/grafik_db.h"
 
 #include <QDateTime>
 

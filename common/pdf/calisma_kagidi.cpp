@@ -17,6 +17,12 @@ void CalismaKagidi::yeni_sayfa() {
 
 void CalismaKagidi::kok_ciz(const QString& kok, double y) { kok_satiri_ciz(tuval_, fontlar_, kok, y); }
 
+double CalismaKagidi::baslik_ve_kok_yeri(double baslik_y, double kok_araligi, double yeni_sayfada) {
+    if (baslik_y - kok_araligi >= KOK_ALT_SINIRI) return baslik_y;
+    yeni_sayfa();
+    return yeni_sayfada;
+}
+
 double CalismaKagidi::sorulari_ciz(const QStringList& sorular, double ust, const SoruBlokGeometrisi& geometri,
                                    std::vector<SoruBlogu>* bloklar) {
     return soru_bloklarini_ciz(tuval_, fontlar_, stil_, sorular, ust, geometri, [this] { yeni_sayfa(); }, bloklar);

@@ -25,6 +25,9 @@
 //   kagit.kaydet(cikti_yolu_hazirla("Sutun_Grafik_").yol);
 class CalismaKagidi {
 public:
+    // Lowest baseline of a stem: its descenders stay above the footer line (8 pt at 1.2 cm).
+    static constexpr double KOK_ALT_SINIRI = 2.0 * cm;
+
     explicit CalismaKagidi(SayfaCercevesi cerceve);  // calisma_fontlarini_kaydet()
     CalismaKagidi(SayfaCercevesi cerceve, CalismaFontlari fontlar);
 
@@ -42,6 +45,11 @@ public:
     void yeni_sayfa();
 
     void kok_ciz(const QString& kok, double y);
+    // The caption line above a table's stem and the stem itself stay together and clear of the
+    // footer: when the stem (`kok_araligi` below the caption) would stand lower than
+    // KOK_ALT_SINIRI, a new page begins and the caption goes to `yeni_sayfada`. Returns the
+    // caption's baseline.
+    double baslik_ve_kok_yeri(double baslik_y, double kok_araligi, double yeni_sayfada);
     // soru_bloklarini_ciz with this worksheet's canvas, fonts, style and page breaks.
     double sorulari_ciz(const QStringList& sorular, double ust, const SoruBlokGeometrisi& geometri,
                         std::vector<SoruBlogu>* bloklar = nullptr);

@@ -219,6 +219,34 @@ TEST_F(Hata, NesneIkiYuzSatirMilyarAdet) {
     en_fazla(20);
 }
 
+// A tally count whose marks would take more than ten pages: the button and the batch step both
+// refuse it with a report naming the label and the count; the other four worksheets print.
+TEST_F(Hata, CeteleOnSayfayiAsanAdet) {
+    digerlerini_kaydet(2);
+    const TezgahSurucusu& s = suruculer()[2];
+    TezgahVerisi v = veri(2);
+    v.adetler[1] = QStringLiteral("20000");
+    Tezgah* t = kaydet(s, v);
+    ASSERT_NE(t, nullptr);
+    const std::string rapor = QStringLiteral("Çetele çizgileri sığmıyor: \"%1\" satırının sayısı 20000, en fazla "
+                                             "10500 olabilir (10 sayfa).")
+                                  .arg(v.etiketler[1])
+                                  .toStdString();
+    const std::string hata = bas_hata(t, s.pdf_butonu);
+    EXPECT_NE(hata.find(GERI_CAGIRMA), std::string::npos) << hata;
+    EXPECT_NE(hata.find(rapor), std::string::npos) << hata;
+    EXPECT_EQ(t->windowTitle(), s.kayit_basligi);
+    EXPECT_TRUE(pdfler().isEmpty());
+
+    menu(QStringLiteral("DB Geri Yükle"));
+    const std::string satirlar = toplu();
+    EXPECT_NE(satirlar.find("Toplu basımda hata: " + s.sinif.toStdString() + " -> " + rapor), std::string::npos)
+        << satirlar;
+    EXPECT_EQ(app->alt_etiket->text(), BASARISIZ + s.menu);
+    EXPECT_EQ(pdfler().size(), 4);
+    for (const QString& ad : pdfler()) EXPECT_FALSE(ad.startsWith(QStringLiteral("Cetele_Tablo_"))) << ad.toStdString();
+}
+
 // A working directory without write access: saves and worksheets fail, reads go on.
 TEST_P(HerTezgah, YazmaIzniOlmayanCalismaDizini) {
     if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root; the folder cases above cover it";
@@ -523,12 +551,13 @@ TEST_P(Adetler, SaklanirYazdirilirYaDaReddedilir) {
 }
 
 std::vector<AdetDurumu> adet_durumlari() {
-    // Bar chart: a count must read as a number (empty is 0). Frequency and tally tables print
-    // any text. Shape and picture charts refuse empty and unreadable counts, and their loads
-    // truncate what they read (empty gives 0) and stop at what they cannot read.
+    // Bar chart: a count must read as a number (empty is 0). The frequency table prints any
+    // text; so does the tally table, but for a count whose marks would take more than ten pages.
+    // Shape and picture charts refuse empty and unreadable counts, and their loads truncate what
+    // they read (empty gives 0) and stop at what they cannot read.
     const char* adetler[] = {"1000000000", "-5", "3,5", "   ", ""};
     const bool yazilir[5][5] = {
-        {true, true, false, false, true},  {true, true, true, true, true},     {true, true, true, true, true},
+        {true, true, false, false, true},  {true, true, true, true, true},     {false, true, true, true, true},
         {true, true, false, false, false}, {true, true, false, false, false},
     };
     const char* sekil_geri[] = {"1000000000", "-5", nullptr, nullptr, "0"};

@@ -95,6 +95,8 @@ void satir_ciz(Tuval& canv, double x, double taban, long long adet, double sag_s
 
 }  // namespace
 
+long long CeteleTablosuTezgahi::satirdaki_isaret_sayisi(double max_w) { return satirdaki_isaret(max_w); }
+
 long long CeteleTablosuTezgahi::cetele_satir_sayisi(long long adet, double max_w) {
     if (adet <= 0) return 0;
     const long long satirda = satirdaki_isaret(max_w);

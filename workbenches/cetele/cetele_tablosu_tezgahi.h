@@ -42,6 +42,8 @@ public:
     void db_kaydet();
     void db_verilerini_yukle() override;
 
+    // Raises PdfHatasi, naming the label and the count, when a row's marks would need more than
+    // ten pages; no file is written then.
     void pdf_olustur() override;
     // Everything after the first page's frame: table, caption, stem, question blocks. Split
     // from pdf_olustur so the drawing can be recorded without writing a file.
@@ -64,8 +66,10 @@ public:
     static void cetele_ciz_dinamik(Tuval& canv, double x, double y, const QVariant& adet, double max_w);
     // How many lines of marks `adet` marks take at the width `max_w` (0 for none or negative).
     static long long cetele_satir_sayisi(long long adet, double max_w);
+    // How many marks one line holds at the width `max_w` (whole groups of five).
+    static long long satirdaki_isaret_sayisi(double max_w);
     // Height of a worksheet data row for this count, points: 0.7 cm per line of marks, at least
-    // one line, so no stroke reaches below its row.
+    // one line, so no stroke reaches below its row. A row taller than a page is split over pages.
     static double hucre_yuksekligi(long long adet);
     // A row's count as the worksheet reads it: empty or no whole number gives 0.
     static long long adet_oku(const QString& metin);

@@ -21,11 +21,10 @@ constexpr double ILK_BLOGA = 1.2 * cm;             // stem to the first question
 // Long tables (more than 21 rows) go on over further pages. A row never reaches below
 // TABLO_ALT_SINIRI (clear of the footer and the page label); a further page takes its rows from
 // DEVAM_USTTEN below the top edge. Title line and stem stay together; when the stem would come
-// closer to the bottom edge than KOK_ALT_SINIRI they move to a fresh page, the title line on the
-// header texts' baseline. Up to 21 rows none of this applies.
+// too close to the footer they move to a fresh page, the title line on the header texts'
+// baseline. Up to 21 rows none of this applies.
 constexpr double TABLO_ALT_SINIRI = 2.5 * cm;
 constexpr double DEVAM_USTTEN = 4.7 * cm;
-constexpr double KOK_ALT_SINIRI = 2.0 * cm;
 
 const QString VARSAYILAN_SOL = QStringLiteral("Varlık");
 const QString VARSAYILAN_SAG = QStringLiteral("Sıklık");
@@ -104,11 +103,7 @@ void SiklikTablosuTezgahi::calisma_kagidini_ciz(CalismaKagidi& kagit) const {
     }
 
     // Title line and stem, kept together.
-    double baslik_y = son_alt - BASLIK_SATIRINA;
-    if (baslik_y - KOK_SATIRINA < KOK_ALT_SINIRI) {
-        kagit.yeni_sayfa();
-        baslik_y = H - BASLIK_YAZI_USTTEN;
-    }
+    const double baslik_y = kagit.baslik_ve_kok_yeri(son_alt - BASLIK_SATIRINA, KOK_SATIRINA, H - BASLIK_YAZI_USTTEN);
     c.set_font(f.kalin, 11);
     c.set_fill_color(renk(QStringLiteral("red")));
     c.draw_string(tx, baslik_y, QStringLiteral("Tablo: "));

@@ -150,9 +150,9 @@ SekilGrafigiTezgahi* CalismaOrtami::sekil() {
     return p;
 }
 
-NesneGrafigiTezgahi* CalismaOrtami::nesne() {
+NesneGrafigiTezgahi* CalismaOrtami::nesne(const QString& resim_yolu) {
     auto* p = new NesneGrafigiTezgahi(ana_);
-    const QString yol = resim();
+    const QString yol = resim_yolu;
     p->dosya_sec = [yol](QWidget*, const QString&, const QString&) { return yol; };
     p->entry_baslik->setText(QStringLiteral("Sınıfımızın Sevdiği Meyveler"));
     p->entry_x_eksen->setText(QStringLiteral("Öğrenci Sayısı"));

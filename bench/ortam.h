@@ -39,7 +39,9 @@ public:
     SiklikTablosuTezgahi* siklik();
     CeteleTablosuTezgahi* cetele();
     SekilGrafigiTezgahi* sekil();
-    NesneGrafigiTezgahi* nesne();
+    NesneGrafigiTezgahi* nesne() { return nesne(resim()); }
+    // The picture chart with the picture at `resim_yolu` for every label.
+    NesneGrafigiTezgahi* nesne(const QString& resim_yolu);
 
     // Fills and saves one entry in every workbench, closing each window after.
     void bes_kaydi_sakla();

@@ -1,5 +1,7 @@
 #include "workbenches/nesne/nesne_resmi.h"
 
+#include "workbenches/nesne/nesne_buyuk_resim.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -65,11 +67,7 @@ inline std::uint8_t kirp8(std::int32_t t) {
     return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
 }
 
-// A premultiplied RGBA buffer, 4 bytes a pixel, rows packed.
-struct Tampon {
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> p;
-};
+using Tampon = CarpilmisResim;
 
 Tampon yatay_gecis(const Tampon& g, int cikti) {
     const Agirliklar a = agirliklari_hesapla(g.w, cikti);
@@ -121,11 +119,6 @@ Tampon dikey_gecis(const Tampon& g, int cikti) {
     return c;
 }
 
-inline std::uint8_t carp255(unsigned a, unsigned b) {
-    const unsigned t = a * b + 128;
-    return static_cast<std::uint8_t>(((t >> 8) + t) >> 8);
-}
-
 }  // namespace
 
 QImage lanczos_boyutlandir(QImage kaynak, int genislik, int yukseklik) {
@@ -150,6 +143,10 @@ QImage lanczos_boyutlandir(QImage kaynak, int genislik, int yukseklik) {
         }
     }
     rgba = QImage();
+    return lanczos_carpilmistan(std::move(t), genislik, yukseklik);
+}
+
+QImage lanczos_carpilmistan(CarpilmisResim t, int genislik, int yukseklik) {
     if (t.w != genislik) t = yatay_gecis(t, genislik);
     if (t.h != yukseklik) t = dikey_gecis(t, yukseklik);
 
@@ -169,22 +166,30 @@ QImage lanczos_boyutlandir(QImage kaynak, int genislik, int yukseklik) {
     return sonuc.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage nesne_resmi_oku(const QString& yol) {
+QImage nesne_resmi_oku(const QString& yol, ResimCozumIzi* iz) {
     const QString alinti = QLatin1Char('\'') + yol + QLatin1Char('\'');
     if (QFileInfo(yol).isDir()) throw ResimHatasi(("[Errno 21] Is a directory: " + alinti).toStdString());
     QImageReader okuyucu(yol);
     okuyucu.setAutoTransform(false);
     // Megabytes; the decoder refuses larger pictures before allocating them.
-    okuyucu.setAllocationLimit(static_cast<int>(NESNE_RESMI_EN_FAZLA_PIKSEL * 4 / (1024 * 1024)) + 1);
+    okuyucu.setAllocationLimit(static_cast<int>(NESNE_RESMI_TAM_COZUM_SINIRI * 4 / (1024 * 1024)) + 1);
     const QSize boyut = okuyucu.size();
-    if (boyut.isValid() &&
-        static_cast<std::int64_t>(boyut.width()) * boyut.height() > NESNE_RESMI_EN_FAZLA_PIKSEL)
-        throw ResimHatasi(QStringLiteral("picture too large to load (%1 x %2 pixels): %3")
-                              .arg(boyut.width())
-                              .arg(boyut.height())
-                              .arg(alinti)
-                              .toStdString());
+    if (boyut.isValid() && static_cast<std::int64_t>(boyut.width()) * boyut.height() > NESNE_RESMI_TAM_COZUM_SINIRI) {
+        const QByteArray bicim = buyuk_resim_bicimi(yol);
+        if (bicim.isEmpty() ||
+            static_cast<std::int64_t>(boyut.width()) * boyut.height() > NESNE_RESMI_EN_FAZLA_PIKSEL ||
+            std::max(boyut.width(), boyut.height()) > BUYUK_RESIM_EN_UZUN_KENAR)
+            throw ResimHatasi(QStringLiteral("picture too large to load (%1 x %2 pixels): %3")
+                                  .arg(boyut.width())
+                                  .arg(boyut.height())
+                                  .arg(alinti)
+                                  .toStdString());
+        okuyucu.setFileName(QString());
+        return lanczos_carpilmistan(buyuk_resmi_oku(yol, bicim, boyut, iz), NESNE_RESMI_KENARI, NESNE_RESMI_KENARI);
+    }
     QImage resim = okuyucu.read();
     if (resim.isNull()) throw ResimHatasi(("cannot identify image file " + alinti).toStdString());
+    // The decoded picture and its premultiplied copy.
+    if (iz) *iz = ResimCozumIzi{false, resim.size(), resim.size(), resim.sizeInBytes() + 4LL * resim.width() * resim.height()};
     return lanczos_boyutlandir(std::move(resim), NESNE_RESMI_KENARI, NESNE_RESMI_KENARI);
 }

@@ -1,0 +1,450 @@
+#include "tests/nesne/nesne_yardim.h"
+
+#include "workbenches/nesne/nesne_buyuk_resim.h"
+#include "workbenches/nesne/nesne_resmi.h"
+
+#include "common/grafik/figur.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <variant>
+
+#include <jpeglib.h>
+#include <png.h>
+#include <zlib.h>
+
+namespace {
+
+// ---- Pictures made row by row, so that a 40-megapixel one needs no full-size buffer ----------
+
+// A photo-like scene that looks the same at any resolution: a sky fading to the horizon, a sun at
+// the upper left, rolling green hills, a red house; alpha (when asked for) a soft-edged oval.
+// What depends on the column alone is worked out once per width.
+void foto_satiri(int y, int w, int h, bool alfa, std::uint8_t* p) {
+    static int sutunlar = -1;
+    static std::vector<double> tepe, cimen;
+    if (sutunlar != w) {
+        sutunlar = w;
+        tepe.resize(w);
+        cimen.resize(w);
+        for (int x = 0; x < w; ++x) {
+            const double u = (x + 0.5) / w;
+            tepe[x] = 0.62 + 0.08 * std::sin(u * 9.0) + 0.04 * std::sin(u * 23.0 + 1.0);
+            cimen[x] = 20 * std::sin(u * 40.0);
+        }
+    }
+    const double v = (y + 0.5) / h;
+    for (int x = 0; x < w; ++x, p += 4) {
+        const double u = (x + 0.5) / w;
+        double r, g, b;
+        if (v < tepe[x]) {
+            r = 90 + 110 * v;
+            g = 150 + 80 * v;
+            b = 250 - 30 * v;
+            const double gx = (u - 0.22) * 1.6, gy = v - 0.2;
+            if (gx * gx + gy * gy < 0.09 * 0.09) r = 255, g = 220, b = 60;
+        } else {
+            const double k = (v - tepe[x]) / (1.0 - tepe[x]);
+            r = 40 + 30 * k;
+            g = 150 - 60 * k + cimen[x];
+            b = 40;
+        }
+        if (u > 0.6 && u < 0.78 && v > 0.5 && v < 0.75) r = 200, g = 40, b = 30;
+        p[0] = static_cast<std::uint8_t>(std::clamp(r, 0.0, 255.0));
+        p[1] = static_cast<std::uint8_t>(std::clamp(g, 0.0, 255.0));
+        p[2] = static_cast<std::uint8_t>(std::clamp(b, 0.0, 255.0));
+        p[3] = 255;
+        if (alfa) {
+            const double ox = (u - 0.5) / 0.48, oy = (v - 0.5) / 0.46;
+            const double oval = ox * ox + oy * oy;  // soft edge over about a 1/500 of the oval
+            p[3] = static_cast<std::uint8_t>(std::clamp((1.0 - oval) * 1000.0, 0.0, 255.0));
+        }
+    }
+}
+
+enum class PngTuru { rgba, rgb16, palet, gri };
+
+void png_yaz(const QString& yol, int w, int h, PngTuru tur, bool gecisli) {
+    std::FILE* f = std::fopen(QFile::encodeName(yol).constData(), "wb");
+    ASSERT_NE(f, nullptr);
+    // Palette: a 6 x 6 x 6 colour cube, its first entry transparent.
+    std::vector<png_color> palet;
+    for (int i = 0; i < 216; ++i)
+        palet.push_back(png_color{static_cast<png_byte>(i / 36 * 51), static_cast<png_byte>(i / 6 % 6 * 51),
+                                  static_cast<png_byte>(i % 6 * 51)});
+    png_byte saydam = 0;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * 4), satir(static_cast<std::size_t>(w) * 8);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop bilgi = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &bilgi);
+        std::fclose(f);
+        FAIL() << "libpng failed";
+    }
+    png_init_io(png, f);
+    png_set_compression_level(png, 1);
+    const int renk = tur == PngTuru::rgba ? PNG_COLOR_TYPE_RGBA
+                     : tur == PngTuru::rgb16 ? PNG_COLOR_TYPE_RGB
+                     : tur == PngTuru::palet ? PNG_COLOR_TYPE_PALETTE
+                                             : PNG_COLOR_TYPE_GRAY;
+    png_set_IHDR(png, bilgi, w, h, tur == PngTuru::rgb16 ? 16 : 8, renk,
+                 gecisli ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (tur == PngTuru::palet) {
+        png_set_PLTE(png, bilgi, palet.data(), 216);
+        png_set_tRNS(png, bilgi, &saydam, 1, nullptr);
+    }
+    png_write_info(png, bilgi);
+    const int gecis = gecisli ? png_set_interlace_handling(png) : 1;
+    for (int g = 0; g < gecis; ++g)
+        for (int y = 0; y < h; ++y) {
+            foto_satiri(y, w, h, tur == PngTuru::rgba || tur == PngTuru::palet, rgba.data());
+            for (int x = 0; x < w; ++x) {
+                const std::uint8_t* s = &rgba[x * 4];
+                switch (tur) {
+                case PngTuru::rgba: std::copy(s, s + 4, &satir[x * 4]); break;
+                case PngTuru::rgb16:
+                    for (int c = 0; c < 3; ++c) satir[x * 6 + c * 2] = satir[x * 6 + c * 2 + 1] = s[c];
+                    break;
+                case PngTuru::palet:
+                    satir[x] = s[3] < 128 ? 0 : static_cast<std::uint8_t>((s[0] + 25) / 51 * 36 + (s[1] + 25) / 51 * 6 + (s[2] + 25) / 51);
+                    break;
+                case PngTuru::gri: satir[x] = static_cast<std::uint8_t>((s[0] * 3 + s[1] * 6 + s[2]) / 10); break;
+                }
+            }
+            png_write_row(png, satir.data());
+        }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &bilgi);
+    std::fclose(f);
+}
+
+void jpeg_yaz(const QString& yol, int w, int h, bool asamali, bool gri) {
+    std::FILE* f = std::fopen(QFile::encodeName(yol).constData(), "wb");
+    ASSERT_NE(f, nullptr);
+    jpeg_compress_struct c{};
+    jpeg_error_mgr hata{};
+    c.err = jpeg_std_error(&hata);
+    jpeg_create_compress(&c);
+    jpeg_stdio_dest(&c, f);
+    c.image_width = static_cast<JDIMENSION>(w);
+    c.image_height = static_cast<JDIMENSION>(h);
+    c.input_components = 4;
+    c.in_color_space = JCS_EXT_RGBX;
+    jpeg_set_defaults(&c);
+    if (gri) jpeg_set_colorspace(&c, JCS_GRAYSCALE);
+    jpeg_set_quality(&c, 90, TRUE);
+    if (asamali) jpeg_simple_progression(&c);
+    jpeg_start_compress(&c, TRUE);
+    std::vector<std::uint8_t> satir(static_cast<std::size_t>(w) * 4);
+    while (c.next_scanline < c.image_height) {
+        foto_satiri(static_cast<int>(c.next_scanline), w, h, false, satir.data());
+        JSAMPROW p = satir.data();
+        jpeg_write_scanlines(&c, &p, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    std::fclose(f);
+}
+
+// BMP as the common writers make it: 24-bit bottom-up, 32-bit with an alpha mask (V4 header),
+// 8-bit palette (plain or RLE8), 1-bit ordered-dithered grey; `ustten` stores rows top first.
+enum class BmpTuru { b24, b32, b8, rle8, b1 };
+
+void bmp_yaz(const QString& yol, int w, int h, BmpTuru tur, bool ustten) {
+    const int bit = tur == BmpTuru::b24 ? 24 : tur == BmpTuru::b32 ? 32 : tur == BmpTuru::b1 ? 1 : 8;
+    const int dib = tur == BmpTuru::b32 ? 108 : 40;
+    const int renkler = bit == 8 ? 216 : bit == 1 ? 2 : 0;
+    const std::uint32_t veri_yeri = 14 + dib + renkler * 4;
+    const std::int64_t adim = (static_cast<std::int64_t>(w) * bit + 31) / 32 * 4;
+    QByteArray bas(static_cast<int>(veri_yeri), '\0');
+    char* b = bas.data();
+    b[0] = 'B', b[1] = 'M';
+    qToLittleEndian<quint32>(veri_yeri, b + 10);
+    qToLittleEndian<quint32>(static_cast<quint32>(dib), b + 14);
+    qToLittleEndian<qint32>(w, b + 18);
+    qToLittleEndian<qint32>(ustten ? -h : h, b + 22);
+    qToLittleEndian<quint16>(1, b + 26);
+    qToLittleEndian<quint16>(static_cast<quint16>(bit), b + 28);
+    qToLittleEndian<quint32>(tur == BmpTuru::b32 ? 3 : tur == BmpTuru::rle8 ? 1 : 0, b + 30);
+    qToLittleEndian<quint32>(static_cast<quint32>(renkler), b + 46);
+    if (tur == BmpTuru::b32) {
+        qToLittleEndian<quint32>(0x00FF0000, b + 54);
+        qToLittleEndian<quint32>(0x0000FF00, b + 58);
+        qToLittleEndian<quint32>(0x000000FF, b + 62);
+        qToLittleEndian<quint32>(0xFF000000, b + 66);
+    }
+    for (int i = 0; i < renkler; ++i) {
+        char* c = b + 14 + dib + i * 4;
+        if (bit == 8) c[0] = static_cast<char>(i % 6 * 51), c[1] = static_cast<char>(i / 6 % 6 * 51), c[2] = static_cast<char>(i / 36 * 51);
+        else c[0] = c[1] = c[2] = static_cast<char>(i * 255);
+    }
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bas);
+    static const int BAYER[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * 4);
+    QByteArray satir;
+    for (int i = 0; i < h; ++i) {
+        const int y = ustten ? i : h - 1 - i;
+        foto_satiri(y, w, h, tur == BmpTuru::b32, rgba.data());
+        satir.fill('\0', static_cast<int>(adim));
+        auto indeks = [&](int x) {
+            const std::uint8_t* s = &rgba[x * 4];
+            return static_cast<char>((s[0] + 25) / 51 * 36 + (s[1] + 25) / 51 * 6 + (s[2] + 25) / 51);
+        };
+        if (tur == BmpTuru::rle8) {
+            satir.clear();
+            for (int x = 0; x < w;) {
+                int n = 1;
+                while (x + n < w && n < 255 && indeks(x + n) == indeks(x)) ++n;
+                satir += static_cast<char>(n);
+                satir += indeks(x);
+                x += n;
+            }
+            satir += QByteArray("\0\0", 2);
+            if (i == h - 1) satir += QByteArray("\0\1", 2);
+        } else {
+            for (int x = 0; x < w; ++x) {
+                const std::uint8_t* s = &rgba[x * 4];
+                switch (tur) {
+                case BmpTuru::b24:
+                    satir[x * 3] = static_cast<char>(s[2]), satir[x * 3 + 1] = static_cast<char>(s[1]), satir[x * 3 + 2] = static_cast<char>(s[0]);
+                    break;
+                case BmpTuru::b32:
+                    satir[x * 4] = static_cast<char>(s[2]), satir[x * 4 + 1] = static_cast<char>(s[1]);
+                    satir[x * 4 + 2] = static_cast<char>(s[0]), satir[x * 4 + 3] = static_cast<char>(s[3]);
+                    break;
+                case BmpTuru::b8: satir[x] = indeks(x); break;
+                case BmpTuru::b1:
+                    if ((s[0] * 3 + s[1] * 6 + s[2]) / 10 * 16 / 256 > BAYER[y % 4][x % 4]) satir[x / 8] = static_cast<char>(satir[x / 8] | (0x80 >> (x % 8)));
+                    break;
+                case BmpTuru::rle8: break;
+                }
+            }
+        }
+        f.write(satir);
+    }
+}
+
+using Yazici = std::function<void(const QString&, int, int)>;
+
+// Difference of two 100 x 100 results, premultiplied (the colour under alpha 0 is no part of
+// the look): mean and largest over every channel, on 0..255.
+struct Fark {
+    double ortalama = 0;
+    int en_buyuk = 0;
+};
+
+Fark fark(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    Fark f;
+    if (x.size() != y.size()) return {1e9, 1 << 30};
+    long long toplam = 0;
+    for (int j = 0; j < x.height(); ++j)
+        for (int i = 0; i < x.width() * 4; ++i) {
+            const int d = std::abs(x.constScanLine(j)[i] - y.constScanLine(j)[i]);
+            toplam += d;
+            f.en_buyuk = std::max(f.en_buyuk, d);
+        }
+    f.ortalama = static_cast<double>(toplam) / (x.width() * x.height() * 4.0);
+    return f;
+}
+
+struct Ornek {
+    const char* ad;
+    const char* dosya;
+    Yazici yaz;
+};
+
+void PrintTo(const Ornek& o, std::ostream* s) { *s << o.ad; }
+
+const Ornek ORNEKLER[] = {
+    {"png_rgba", "a.png", [](const QString& p, int w, int h) { png_yaz(p, w, h, PngTuru::rgba, false); }},
+    {"png_rgba_gecisli", "a.png", [](const QString& p, int w, int h) { png_yaz(p, w, h, PngTuru::rgba, true); }},
+    {"png_rgb16", "a.png", [](const QString& p, int w, int h) { png_yaz(p, w, h, PngTuru::rgb16, false); }},
+    {"png_palet_saydam", "a.png", [](const QString& p, int w, int h) { png_yaz(p, w, h, PngTuru::palet, false); }},
+    {"png_gri", "a.png", [](const QString& p, int w, int h) { png_yaz(p, w, h, PngTuru::gri, false); }},
+    {"jpeg", "a.jpg", [](const QString& p, int w, int h) { jpeg_yaz(p, w, h, false, false); }},
+    {"jpeg_asamali", "a.jpg", [](const QString& p, int w, int h) { jpeg_yaz(p, w, h, true, false); }},
+    {"jpeg_gri", "a.jpg", [](const QString& p, int w, int h) { jpeg_yaz(p, w, h, false, true); }},
+    {"bmp24", "a.bmp", [](const QString& p, int w, int h) { bmp_yaz(p, w, h, BmpTuru::b24, false); }},
+    {"bmp24_ustten", "a.bmp", [](const QString& p, int w, int h) { bmp_yaz(p, w, h, BmpTuru::b24, true); }},
+    {"bmp32_alfa", "a.bmp", [](const QString& p, int w, int h) { bmp_yaz(p, w, h, BmpTuru::b32, false); }},
+    {"bmp8", "a.bmp", [](const QString& p, int w, int h) { bmp_yaz(p, w, h, BmpTuru::b8, false); }},
+    {"bmp_rle8", "a.bmp", [](const QString& p, int w, int h) { bmp_yaz(p, w, h, BmpTuru::rle8, false); }},
+    {"bmp1", "a.bmp", [](const QString& p, int w, int h) { bmp_yaz(p, w, h, BmpTuru::b1, false); }},
+};
+
+class BuyukResimYolu : public GeciciDizinTesti, public ::testing::WithParamInterface<Ornek> {};
+
+}  // namespace
+
+// The reduced reading of every kind of file looks as the full decoding of the same file does:
+// the same picture (not flipped, no channel swapped, transparency where it was), within a few
+// levels at hard edges.
+TEST_P(BuyukResimYolu, TamCozumleAyniGorunur) {
+    const Ornek& o = GetParam();
+    const int w = 1700, h = 1100;
+    o.yaz(o.dosya, w, h);
+    ResimCozumIzi tam_iz, iz;
+    const QImage tam = nesne_resmi_oku(o.dosya, &tam_iz);
+    ASSERT_FALSE(tam_iz.kucultuldu);
+    const QByteArray bicim = buyuk_resim_bicimi(o.dosya);
+    ASSERT_FALSE(bicim.isEmpty());
+    const QImage kucuk = lanczos_carpilmistan(buyuk_resmi_oku(o.dosya, bicim, QSize(w, h), &iz), 100, 100);
+    EXPECT_TRUE(iz.kucultuldu);
+    EXPECT_LT(iz.ara.width(), w);
+    EXPECT_GE(std::min(iz.ara.width(), iz.ara.height()), ARA_EN_AZ_KENAR);
+    const Fark f = fark(tam, kucuk);
+    EXPECT_LE(f.ortalama, 0.5) << f.en_buyuk;
+    EXPECT_LE(f.en_buyuk, 6) << f.ortalama;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bicimler, BuyukResimYolu, ::testing::ValuesIn(ORNEKLER),
+                         [](const auto& i) { return std::string(i.param.ad); });
+
+// A picture within what was always decoded whole keeps its exact resampling, byte for byte.
+TEST_F(GeciciDizinTesti, KucukResimBaytBaytAyni) {
+    png_yaz("k.png", 640, 480, PngTuru::rgba, false);
+    jpeg_yaz("k.jpg", 640, 480, false, false);
+    for (const char* ad : {"k.png", "k.jpg"}) {
+        ResimCozumIzi iz;
+        const QImage r = nesne_resmi_oku(ad, &iz);
+        EXPECT_FALSE(iz.kucultuldu);
+        EXPECT_EQ(iz.cozulen, QSize(640, 480));
+        EXPECT_EQ(r, lanczos_boyutlandir(QImage(ad), 100, 100)) << ad;
+    }
+}
+
+// 40 megapixels (beyond what is decoded whole): each kind is read in a few megabytes instead of
+// the 160 of its full pixels, a JPEG at an eighth of its size, and looks as the same scene at a
+// quarter of the size decoded whole (hard edges fall on other pixels at the other size).
+TEST_F(GeciciDizinTesti, KirkMegapikselAzBellekle) {
+    const int w = 7300, h = 5480;
+    struct Durum {
+        const char* dosya;
+        Yazici yaz;
+        QSize cozulen;
+    };
+    const Durum durumlar[] = {
+        {"b.png", [](const QString& p, int w, int h) { png_yaz(p, w, h, PngTuru::rgba, false); }, {w, h}},
+        {"b.jpg", [](const QString& p, int w, int h) { jpeg_yaz(p, w, h, false, false); }, {913, 685}},
+        {"b.bmp", [](const QString& p, int w, int h) { bmp_yaz(p, w, h, BmpTuru::b1, false); }, {w, h}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.dosya);
+        d.yaz(d.dosya, w, h);
+        ResimCozumIzi iz;
+        const QImage r = nesne_resmi_oku(d.dosya, &iz);
+        ASSERT_EQ(r.size(), QSize(100, 100));
+        EXPECT_TRUE(iz.kucultuldu);
+        EXPECT_EQ(iz.cozulen, d.cozulen);
+        EXPECT_LE(iz.en_buyuk_tampon_bayt, 16LL * 1024 * 1024);
+        QFile::remove(d.dosya);
+
+        const QString kucuk = QStringLiteral("kucuk_") + d.dosya;
+        d.yaz(kucuk, w / 4, h / 4);
+        const Fark f = fark(r, nesne_resmi_oku(kucuk));
+        EXPECT_LE(f.ortalama, 1.0) << f.en_buyuk;
+        EXPECT_LE(f.en_buyuk, 24) << f.ortalama;
+    }
+}
+
+namespace {
+
+// A small real file of the kind, its header then claiming w x h pixels (the pixel data stays
+// that of the small picture: damaged for any larger size).
+QByteArray basligi_degistir(const char* bicim, int w, int h) {
+    const QString ad = QStringLiteral("kaynak.") + bicim;
+    EXPECT_TRUE(opak_resim(16, 16).save(ad));
+    QFile f(ad);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray v = f.readAll();
+    char* d = v.data();
+    if (qstrcmp(bicim, "png") == 0) {
+        qToBigEndian<quint32>(static_cast<quint32>(w), d + 16);
+        qToBigEndian<quint32>(static_cast<quint32>(h), d + 20);
+        qToBigEndian<quint32>(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(d + 12), 17)), d + 29);
+    } else if (qstrcmp(bicim, "jpg") == 0) {
+        const qsizetype sof = v.indexOf("\xFF\xC0");
+        EXPECT_GT(sof, 0);
+        qToBigEndian<quint16>(static_cast<quint16>(h), d + sof + 5);
+        qToBigEndian<quint16>(static_cast<quint16>(w), d + sof + 7);
+    } else {
+        qToLittleEndian<qint32>(w, d + 18);
+        qToLittleEndian<qint32>(h, d + 22);
+    }
+    return v;
+}
+
+}  // namespace
+
+// Beyond 200 megapixels by the header, or damaged: the drawing ends with its report on standard
+// error, the chart area empty, as for any unreadable picture; nothing is decoded for the refusal.
+TEST_F(NesneTesti, SinirOtesiVeHasarliResimCizilmez) {
+    struct Durum {
+        const char* bicim;
+        int w, h;
+        const char* rapor;
+    };
+    const Durum durumlar[] = {
+        {"jpg", 16384, 12300, "picture too large to load (16384 x 12300 pixels)"},
+        {"png", 16321, 12255, "picture too large to load (16321 x 12255 pixels)"},
+        {"bmp", 14143, 14143, "picture too large to load (14143 x 14143 pixels)"},
+        {"png", 16320, 12240, "cannot identify image file"},
+        {"bmp", 16320, 12240, "cannot identify image file"},
+    };
+    satirlari_kur("A", "1");
+    adet("A")->setText("2");
+    auto* buton = w->findChild<QPushButton*>(QStringLiteral("alt_buton_0"));
+    ASSERT_NE(buton, nullptr);
+    int i = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.rapor);
+        const QString ad = QStringLiteral("r%1.%2").arg(i++).arg(d.bicim);
+        QFile f(ad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(basligi_degistir(d.bicim, d.w, d.h));
+        f.close();
+        resim_sec("A", yol(ad));
+        CiktiYakala hata(true);
+        buton->click();
+        const std::string rapor = hata.al();
+        EXPECT_NE(rapor.find(d.rapor), std::string::npos) << rapor;
+        EXPECT_NE(rapor.find(ad.toStdString()), std::string::npos) << rapor;
+        EXPECT_TRUE(w->canvas_frame->findChildren<QWidget*>().isEmpty());
+    }
+}
+
+// A 40-megapixel photo through the window: drawn as its copies (not placeholder circles) and
+// printed on the worksheet.
+TEST_F(NesneTesti, BuyukFotografCizilirVeBasilir) {
+    jpeg_yaz("foto.jpg", 7300, 5480, false, false);
+    satirlari_kur("Elma, Armut", "1");
+    adet("Elma")->setText("3");
+    adet("Armut")->setText("2");
+    resim_sec("Elma", yol("foto.jpg"));
+    resim_sec("Armut", yol("foto.jpg"));
+    w->pdf_olustur();
+    ASSERT_TRUE(w->son_figur().has_value());
+    int kopya = 0;
+    for (const grafik::Cizim& z : w->son_figur()->eksen_ptr()->cizimler())
+        if (auto* r = std::get_if<grafik::ResimDizisi>(&z)) {
+            EXPECT_EQ(r->resim.size(), QSize(100, 100));
+            kopya += static_cast<int>(r->adet);
+        } else {
+            EXPECT_FALSE(std::holds_alternative<grafik::Isaretler>(z));
+        }
+    EXPECT_EQ(kopya, 5);
+    EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Nesne Grafiği PDF HAZIR: "))) << w->windowTitle();
+    EXPECT_EQ(QDir(QStringLiteral("Çıktılar")).entryList(QDir::Files).size(), 1);
+}

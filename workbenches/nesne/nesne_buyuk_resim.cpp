@@ -1,0 +1,362 @@
+#include "workbenches/nesne/nesne_buyuk_resim.h"
+
+#include "workbenches/nesne/nesne_resmi.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QtEndian>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <optional>
+
+#include <jpeglib.h>
+#include <png.h>
+
+namespace {
+
+// Rows a BMP band holds at once: a few megabytes of file and of decoded pixels.
+constexpr std::int64_t BANT_BAYT = 8LL * 1024 * 1024;
+
+ResimHatasi okunamadi(const QString& yol) {
+    return ResimHatasi(("cannot identify image file '" + yol + "'").toStdString());
+}
+
+void izi_buyut(ResimCozumIzi& iz, std::int64_t bayt) { iz.en_buyuk_tampon_bayt = std::max(iz.en_buyuk_tampon_bayt, bayt); }
+
+// ---- JPEG: libjpeg's scaled decoding, row by row ------------------------------------------------
+
+struct JpegHatasi {
+    jpeg_error_mgr ortak;
+    std::jmp_buf atla;
+};
+
+[[noreturn]] void jpeg_hata_cikisi(j_common_ptr c) {
+    (*c->err->output_message)(c);  // libjpeg's reason on standard error, as the small-picture decoder prints it
+    std::longjmp(reinterpret_cast<JpegHatasi*>(c->err)->atla, 1);
+}
+
+// Smallest of libjpeg's scales 1/8, 1/4, 1/2 (m/8) that keeps each side at least ARA_EN_AZ_KENAR,
+// else the full size. The scales in between ring at sharp edges (a hill against the sky),
+// which the resize then shows.
+int jpeg_olcegi(int w, int h) {
+    auto olcekli = [](int n, int m) { return static_cast<int>((static_cast<std::int64_t>(n) * m + 7) / 8); };
+    for (int m = 1; m < 8; m *= 2)
+        if (olcekli(w, m) >= std::min(w, ARA_EN_AZ_KENAR) && olcekli(h, m) >= std::min(h, ARA_EN_AZ_KENAR)) return m;
+    return 8;
+}
+
+// What libjpeg keeps for a progressive picture: every component's coefficient blocks, rounded
+// up to whole MCUs (jdcoefct.c).
+std::int64_t jpeg_katsayi_bayti(const jpeg_decompress_struct& b) {
+    std::int64_t bayt = 0;
+    for (int c = 0; c < b.num_components; ++c) {
+        const jpeg_component_info& k = b.comp_info[c];
+        const std::int64_t en = (k.width_in_blocks + k.h_samp_factor - 1) / k.h_samp_factor * k.h_samp_factor;
+        const std::int64_t boy = (k.height_in_blocks + k.v_samp_factor - 1) / k.v_samp_factor * k.v_samp_factor;
+        bayt += en * boy * static_cast<std::int64_t>(sizeof(JBLOCK));
+    }
+    return bayt;
+}
+
+CarpilmisResim jpeg_oku(const QString& yol, ResimCozumIzi& iz) {
+    // Everything that lives across the jump back from libjpeg's error exit is made before it.
+    struct Okuma {
+        jpeg_decompress_struct bilgi{};
+        JpegHatasi hata{};
+        std::FILE* dosya = nullptr;
+        volatile bool kuruldu = false;
+        ~Okuma() {
+            if (kuruldu) jpeg_destroy_decompress(&bilgi);
+            if (dosya) std::fclose(dosya);
+        }
+    } o;
+    std::vector<std::uint8_t> satir;
+    std::optional<KutuOrtalayici> kutu;
+    o.dosya = std::fopen(QFile::encodeName(yol).constData(), "rb");
+    if (!o.dosya) throw okunamadi(yol);
+    o.bilgi.err = jpeg_std_error(&o.hata.ortak);
+    o.hata.ortak.error_exit = jpeg_hata_cikisi;
+    if (setjmp(o.hata.atla)) throw okunamadi(yol);
+    jpeg_create_decompress(&o.bilgi);
+    o.kuruldu = true;
+    jpeg_stdio_src(&o.bilgi, o.dosya);
+    jpeg_read_header(&o.bilgi, TRUE);
+
+    if (jpeg_has_multiple_scans(&o.bilgi) && jpeg_katsayi_bayti(o.bilgi) > JPEG_KATSAYI_BUTCESI)
+        throw ResimHatasi(QStringLiteral("picture too large to load (%1 x %2 pixels, progressive JPEG): '%3'")
+                              .arg(o.bilgi.image_width)
+                              .arg(o.bilgi.image_height)
+                              .arg(yol)
+                              .toStdString());
+    // Beyond the budget libjpeg stops with an error instead of growing.
+    o.bilgi.mem->max_memory_to_use = JPEG_KATSAYI_BUTCESI + 64L * 1024 * 1024;
+    o.bilgi.scale_num = static_cast<unsigned>(jpeg_olcegi(static_cast<int>(o.bilgi.image_width),
+                                                          static_cast<int>(o.bilgi.image_height)));
+    o.bilgi.scale_denom = 8;
+    const bool cmyk = o.bilgi.jpeg_color_space == JCS_CMYK || o.bilgi.jpeg_color_space == JCS_YCCK;
+    o.bilgi.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+    jpeg_start_decompress(&o.bilgi);
+
+    const int w = static_cast<int>(o.bilgi.output_width), h = static_cast<int>(o.bilgi.output_height);
+    satir.resize(static_cast<std::size_t>(w) * 4);
+    kutu.emplace(w, h, KutuOrtalayici::kutu_kenari(w), KutuOrtalayici::kutu_kenari(h));
+    iz.cozulen = QSize(w, h);
+    izi_buyut(iz, static_cast<std::int64_t>(satir.size()) + kutu->bayt());
+    while (o.bilgi.output_scanline < o.bilgi.output_height) {
+        const int y = static_cast<int>(o.bilgi.output_scanline);
+        JSAMPROW p = satir.data();
+        jpeg_read_scanlines(&o.bilgi, &p, 1);
+        if (cmyk) {
+            // Inverted (Adobe) CMYK, converted as the small-picture decoder does.
+            for (std::uint8_t* q = satir.data(); q != satir.data() + satir.size(); q += 4) {
+                const unsigned k = q[3];
+                q[0] = static_cast<std::uint8_t>(k * q[0] / 255);
+                q[1] = static_cast<std::uint8_t>(k * q[1] / 255);
+                q[2] = static_cast<std::uint8_t>(k * q[2] / 255);
+                q[3] = 255;
+            }
+        }
+        kutu->satir_ekle(y, satir.data());
+    }
+    jpeg_finish_decompress(&o.bilgi);
+    return kutu->bitir();
+}
+
+// ---- PNG: libpng row by row, interlaced passes as sparse rows ------------------------------------
+
+CarpilmisResim png_oku(const QString& yol, ResimCozumIzi& iz) {
+    struct Okuma {
+        png_structp png = nullptr;
+        png_infop bilgi = nullptr;
+        std::FILE* dosya = nullptr;
+        ~Okuma() {
+            if (png) png_destroy_read_struct(&png, bilgi ? &bilgi : nullptr, nullptr);
+            if (dosya) std::fclose(dosya);
+        }
+    } o;
+    std::vector<std::uint8_t> satir;
+    std::optional<KutuOrtalayici> kutu;
+    o.dosya = std::fopen(QFile::encodeName(yol).constData(), "rb");
+    if (!o.dosya) throw okunamadi(yol);
+    o.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!o.png) throw okunamadi(yol);
+    o.bilgi = png_create_info_struct(o.png);
+    if (!o.bilgi) throw okunamadi(yol);
+    if (setjmp(png_jmpbuf(o.png))) throw okunamadi(yol);
+    png_init_io(o.png, o.dosya);
+    png_read_info(o.png, o.bilgi);
+    const int w = static_cast<int>(png_get_image_width(o.png, o.bilgi));
+    const int h = static_cast<int>(png_get_image_height(o.png, o.bilgi));
+    const bool gecisli = png_get_interlace_type(o.png, o.bilgi) == PNG_INTERLACE_ADAM7;
+    // Every kind of PNG to 8-bit RGBA: palette and grey expanded, transparency to alpha,
+    // 16 bits rounded to 8, no gamma applied (the small-picture decoder applies none either).
+    png_set_expand(o.png);
+    png_set_scale_16(o.png);
+    png_set_gray_to_rgb(o.png);
+    png_set_add_alpha(o.png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(o.png, o.bilgi);
+    if (png_get_rowbytes(o.png, o.bilgi) != static_cast<std::size_t>(w) * 4) throw okunamadi(yol);
+
+    satir.resize(static_cast<std::size_t>(w) * 4);
+    kutu.emplace(w, h, KutuOrtalayici::kutu_kenari(w), KutuOrtalayici::kutu_kenari(h));
+    iz.cozulen = QSize(w, h);
+    izi_buyut(iz, static_cast<std::int64_t>(satir.size()) + kutu->bayt());
+    if (!gecisli) {
+        for (int y = 0; y < h; ++y) {
+            png_read_row(o.png, satir.data(), nullptr);
+            kutu->satir_ekle(y, satir.data());
+        }
+    } else {
+        // Without libpng's own deinterlacing (which needs the whole picture), each pass comes as
+        // a small picture of its own; its pixels go to their places in the boxes.
+        for (int gecis = 0; gecis < 7; ++gecis) {
+            const int sutun = static_cast<int>(PNG_PASS_COLS(static_cast<png_uint_32>(w), gecis));
+            const int sira = static_cast<int>(PNG_PASS_ROWS(static_cast<png_uint_32>(h), gecis));
+            if (sutun == 0 || sira == 0) continue;  // libpng skips empty passes too
+            for (int j = 0; j < sira; ++j) {
+                png_read_row(o.png, satir.data(), nullptr);
+                kutu->seyrek_satir_ekle(static_cast<int>(PNG_ROW_FROM_PASS_ROW(j, gecis)), satir.data(),
+                                        static_cast<int>(PNG_COL_FROM_PASS_COL(0, gecis)), 1 << PNG_PASS_COL_SHIFT(gecis),
+                                        sutun);
+            }
+        }
+    }
+    return kutu->bitir();
+}
+
+// ---- BMP: bands of rows through Qt's own decoder -------------------------------------------------
+
+void qimage_satirlarini_ekle(const QImage& bant, int ilk_satir, bool ters, int toplam_satir, KutuOrtalayici& kutu,
+                             ResimCozumIzi& iz, std::int64_t diger_bayt) {
+    const QImage rgba = bant.convertToFormat(QImage::Format_RGBA8888);
+    if (rgba.isNull()) throw ResimHatasi("not enough memory to convert the picture");
+    izi_buyut(iz, diger_bayt + rgba.sizeInBytes() + kutu.bayt());
+    for (int r = 0; r < rgba.height(); ++r)
+        kutu.satir_ekle(ters ? toplam_satir - 1 - (ilk_satir + rgba.height() - 1 - r) : ilk_satir + r, rgba.constScanLine(r));
+}
+
+// RLE and other packed kinds cannot be cut into bands: Qt decodes them whole, which it does at
+// one byte a pixel at most (palette pictures); anything it would hold deeper is refused.
+CarpilmisResim bmp_butun_oku(const QString& yol, QSize boyut, ResimCozumIzi& iz) {
+    QImageReader okuyucu(yol);
+    okuyucu.setAutoTransform(false);
+    const QPixelFormat bicim = QImage::toPixelFormat(okuyucu.imageFormat());
+    if (okuyucu.imageFormat() == QImage::Format_Invalid || bicim.bitsPerPixel() > 8) throw okunamadi(yol);
+    // Megabytes, only as far as this picture needs; Qt counts every pixel as 4 bytes here
+    // whatever it then allocates (one byte a pixel).
+    const std::int64_t bayt = 4LL * boyut.width() * boyut.height();
+    okuyucu.setAllocationLimit(static_cast<int>(bayt / (1024 * 1024)) + 1);
+    const QImage resim = okuyucu.read();
+    if (resim.isNull() || resim.size() != boyut) throw okunamadi(yol);
+    KutuOrtalayici kutu(resim.width(), resim.height(), KutuOrtalayici::kutu_kenari(resim.width()),
+                        KutuOrtalayici::kutu_kenari(resim.height()));
+    iz.cozulen = resim.size();
+    const int n = static_cast<int>(std::clamp<std::int64_t>(BANT_BAYT / (4LL * resim.width()), 1, resim.height()));
+    for (int a = 0; a < resim.height(); a += n)
+        qimage_satirlarini_ekle(resim.copy(0, a, resim.width(), std::min(n, resim.height() - a)), a, false, resim.height(),
+                                kutu, iz, resim.sizeInBytes());
+    return kutu.bitir();
+}
+
+CarpilmisResim bmp_oku(const QString& yol, QSize boyut, ResimCozumIzi& iz) {
+    QFile dosya(yol);
+    if (!dosya.open(QIODevice::ReadOnly)) throw okunamadi(yol);
+    const QByteArray bas = dosya.read(54);
+    if (bas.size() < 26 || !bas.startsWith("BM")) throw okunamadi(yol);
+    auto u16 = [&bas](int i) { return qFromLittleEndian<quint16>(bas.constData() + i); };
+    auto u32 = [&bas](int i) { return qFromLittleEndian<quint32>(bas.constData() + i); };
+    const quint32 veri_yeri = u32(10), dib = u32(14);
+    const bool os2 = dib == 12;
+    if (!os2 && (dib < 40 || bas.size() < 38)) throw okunamadi(yol);
+    const qint64 w = os2 ? u16(18) : static_cast<qint32>(u32(18));
+    const qint64 h_ham = os2 ? u16(20) : static_cast<qint32>(u32(22));
+    const int bit = os2 ? u16(24) : u16(28);
+    const quint32 sikistirma = os2 ? 0 : u32(30);
+    const bool ustten = h_ham < 0;
+    const qint64 h = ustten ? -h_ham : h_ham;
+    if (w != boyut.width() || h != boyut.height()) throw okunamadi(yol);
+    // Rows stored as they are (no compression, or bit fields): cut into bands.
+    const bool duz = (sikistirma == 0 || sikistirma == 3 || sikistirma == 6) &&
+                     (bit == 1 || bit == 4 || bit == 8 || bit == 16 || bit == 24 || bit == 32);
+    if (!duz) return bmp_butun_oku(yol, boyut, iz);
+    if (veri_yeri < 14 + dib || veri_yeri > 64 * 1024) throw okunamadi(yol);
+
+    dosya.seek(0);
+    const QByteArray baslik = dosya.read(veri_yeri);
+    if (baslik.size() != static_cast<qsizetype>(veri_yeri)) throw okunamadi(yol);
+    const qint64 adim = (w * bit + 31) / 32 * 4;
+    const int n = static_cast<int>(std::clamp<qint64>(BANT_BAYT / std::max(adim, 4 * w), 1, h));
+    KutuOrtalayici kutu(static_cast<int>(w), static_cast<int>(h), KutuOrtalayici::kutu_kenari(static_cast<int>(w)),
+                        KutuOrtalayici::kutu_kenari(static_cast<int>(h)));
+    iz.cozulen = boyut;
+    QByteArray bant;
+    for (int a = 0; a < h; a += n) {
+        const int k = static_cast<int>(std::min<qint64>(n, h - a));
+        // The header as it is, its height (and sizes) those of the band, then the band's rows.
+        bant = baslik;
+        qToLittleEndian<quint32>(static_cast<quint32>(veri_yeri + k * adim), bant.data() + 2);
+        if (os2) {
+            qToLittleEndian<quint16>(static_cast<quint16>(k), bant.data() + 20);
+        } else {
+            qToLittleEndian<qint32>(ustten ? -k : k, bant.data() + 22);
+            qToLittleEndian<quint32>(static_cast<quint32>(k * adim), bant.data() + 34);
+        }
+        if (!dosya.seek(veri_yeri + a * adim)) throw okunamadi(yol);
+        const QByteArray satirlar = dosya.read(k * adim);
+        if (satirlar.size() != k * adim) throw okunamadi(yol);
+        bant += satirlar;
+        QBuffer tampon(&bant);
+        QImageReader okuyucu(&tampon, "bmp");
+        const QImage cozulen = okuyucu.read();
+        if (cozulen.isNull() || cozulen.size() != QSize(static_cast<int>(w), k)) throw okunamadi(yol);
+        qimage_satirlarini_ekle(cozulen, a, !ustten, static_cast<int>(h), kutu, iz, bant.size() + cozulen.sizeInBytes());
+    }
+    return kutu.bitir();
+}
+
+}  // namespace
+
+KutuOrtalayici::KutuOrtalayici(int w, int h, int fx, int fy)
+    : w_(w), h_(h), fx_(fx), fy_(fy), ow_(std::max(1, w / fx)), oh_(std::max(1, h / fy)),
+      toplam_(static_cast<std::size_t>(ow_) * oh_ * 4, 0) {}
+
+void KutuOrtalayici::satir_ekle(int y, const std::uint8_t* s) {
+    if (y < 0 || y >= h_) return;
+    std::uint32_t* d = &toplam_[static_cast<std::size_t>(std::min(y / fy_, oh_ - 1)) * ow_ * 4];
+    int x = 0;
+    for (int k = 0; k < ow_; ++k, d += 4) {
+        const int son = k == ow_ - 1 ? w_ : x + fx_;
+        std::uint32_t r = 0, g = 0, b = 0, a = 0;
+        for (; x < son; ++x, s += 4) {
+            const unsigned al = s[3];
+            if (al == 255) {
+                r += s[0];
+                g += s[1];
+                b += s[2];
+            } else {
+                r += carp255(s[0], al);
+                g += carp255(s[1], al);
+                b += carp255(s[2], al);
+            }
+            a += al;
+        }
+        d[0] += r;
+        d[1] += g;
+        d[2] += b;
+        d[3] += a;
+    }
+}
+
+void KutuOrtalayici::seyrek_satir_ekle(int y, const std::uint8_t* s, int x0, int adim, int adet) {
+    if (y < 0 || y >= h_) return;
+    std::uint32_t* satir = &toplam_[static_cast<std::size_t>(std::min(y / fy_, oh_ - 1)) * ow_ * 4];
+    for (int i = 0, x = x0; i < adet && x < w_; ++i, x += adim, s += 4) {
+        std::uint32_t* d = satir + static_cast<std::size_t>(std::min(x / fx_, ow_ - 1)) * 4;
+        const unsigned al = s[3];
+        d[0] += carp255(s[0], al);
+        d[1] += carp255(s[1], al);
+        d[2] += carp255(s[2], al);
+        d[3] += al;
+    }
+}
+
+CarpilmisResim KutuOrtalayici::bitir() const {
+    CarpilmisResim c{ow_, oh_, std::vector<std::uint8_t>(toplam_.size())};
+    for (int j = 0; j < oh_; ++j) {
+        const std::uint32_t boy = j == oh_ - 1 ? static_cast<std::uint32_t>(h_ - j * fy_) : static_cast<std::uint32_t>(fy_);
+        for (int k = 0; k < ow_; ++k) {
+            const std::uint32_t en = k == ow_ - 1 ? static_cast<std::uint32_t>(w_ - k * fx_) : static_cast<std::uint32_t>(fx_);
+            const std::uint32_t n = en * boy;
+            const std::size_t i = (static_cast<std::size_t>(j) * ow_ + k) * 4;
+            for (int ch = 0; ch < 4; ++ch) c.p[i + ch] = static_cast<std::uint8_t>((toplam_[i + ch] + n / 2) / n);
+        }
+    }
+    return c;
+}
+
+QByteArray buyuk_resim_bicimi(const QString& yol) {
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bas = f.read(8);
+    if (bas.startsWith("\xFF\xD8\xFF")) return "jpeg";
+    if (bas == QByteArray("\x89PNG\r\n\x1a\n", 8)) return "png";
+    if (bas.startsWith("BM")) return "bmp";
+    return {};
+}
+
+CarpilmisResim buyuk_resmi_oku(const QString& yol, const QByteArray& bicim, QSize boyut, ResimCozumIzi* iz) {
+    ResimCozumIzi yerel;
+    ResimCozumIzi& i = iz ? *iz : yerel;
+    i = ResimCozumIzi{};
+    i.kucultuldu = true;
+    CarpilmisResim sonuc = bicim == "jpeg" ? jpeg_oku(yol, i)
+                           : bicim == "png" ? png_oku(yol, i)
+                           : bicim == "bmp" ? bmp_oku(yol, boyut, i)
+                                            : throw okunamadi(yol);
+    i.ara = QSize(sonuc.w, sonuc.h);
+    return sonuc;
+}

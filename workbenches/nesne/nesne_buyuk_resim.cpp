@@ -177,11 +177,12 @@ CarpilmisResim png_oku(const QString& yol, ResimCozumIzi& iz) {
             const int sutun = static_cast<int>(PNG_PASS_COLS(static_cast<png_uint_32>(w), gecis));
             const int sira = static_cast<int>(PNG_PASS_ROWS(static_cast<png_uint_32>(h), gecis));
             if (sutun == 0 || sira == 0) continue;  // libpng skips empty passes too
+            const int x0 = static_cast<int>(PNG_COL_FROM_PASS_COL(0, gecis)), adim = 1 << PNG_PASS_COL_SHIFT(gecis);
             for (int j = 0; j < sira; ++j) {
                 png_read_row(o.png, satir.data(), nullptr);
-                kutu->seyrek_satir_ekle(static_cast<int>(PNG_ROW_FROM_PASS_ROW(j, gecis)), satir.data(),
-                                        static_cast<int>(PNG_COL_FROM_PASS_COL(0, gecis)), 1 << PNG_PASS_COL_SHIFT(gecis),
-                                        sutun);
+                const int y = static_cast<int>(PNG_ROW_FROM_PASS_ROW(j, gecis));
+                if (adim == 1) kutu->satir_ekle(y, satir.data());  // the last pass: whole rows
+                else kutu->seyrek_satir_ekle(y, satir.data(), x0, adim, sutun);
             }
         }
     }
@@ -190,13 +191,18 @@ CarpilmisResim png_oku(const QString& yol, ResimCozumIzi& iz) {
 
 // ---- BMP: bands of rows through Qt's own decoder -------------------------------------------------
 
+// Rows of a decoded band; Qt's 32-bit formats go in as they are, any other is converted.
 void qimage_satirlarini_ekle(const QImage& bant, int ilk_satir, bool ters, int toplam_satir, KutuOrtalayici& kutu,
                              ResimCozumIzi& iz, std::int64_t diger_bayt) {
-    const QImage rgba = bant.convertToFormat(QImage::Format_RGBA8888);
+    const QImage::Format f = bant.format();
+    const bool bgra = f == QImage::Format_RGB32 || f == QImage::Format_ARGB32;
+    const bool dogrudan = bgra || f == QImage::Format_RGBA8888 || f == QImage::Format_RGBX8888;
+    const QImage rgba = dogrudan ? bant : bant.convertToFormat(QImage::Format_RGBA8888);
     if (rgba.isNull()) throw ResimHatasi("not enough memory to convert the picture");
-    izi_buyut(iz, diger_bayt + rgba.sizeInBytes() + kutu.bayt());
+    izi_buyut(iz, diger_bayt + (dogrudan ? 0 : rgba.sizeInBytes()) + kutu.bayt());
     for (int r = 0; r < rgba.height(); ++r)
-        kutu.satir_ekle(ters ? toplam_satir - 1 - (ilk_satir + rgba.height() - 1 - r) : ilk_satir + r, rgba.constScanLine(r));
+        kutu.satir_ekle(ters ? toplam_satir - 1 - (ilk_satir + rgba.height() - 1 - r) : ilk_satir + r, rgba.constScanLine(r),
+                        bgra);
 }
 
 // RLE and other packed kinds cannot be cut into bands: Qt decodes them whole, which it does at
@@ -253,26 +259,25 @@ CarpilmisResim bmp_oku(const QString& yol, QSize boyut, ResimCozumIzi& iz) {
     KutuOrtalayici kutu(static_cast<int>(w), static_cast<int>(h), KutuOrtalayici::kutu_kenari(static_cast<int>(w)),
                         KutuOrtalayici::kutu_kenari(static_cast<int>(h)));
     iz.cozulen = boyut;
-    QByteArray bant;
+    // The band's file bytes and decoded pixels keep their memory from band to band.
+    QByteArray bant = baslik;
+    QImage cozulen;
     for (int a = 0; a < h; a += n) {
         const int k = static_cast<int>(std::min<qint64>(n, h - a));
         // The header as it is, its height (and sizes) those of the band, then the band's rows.
-        bant = baslik;
-        qToLittleEndian<quint32>(static_cast<quint32>(veri_yeri + k * adim), bant.data() + 2);
+        bant.resize(veri_yeri + k * adim);
+        char* d = bant.data();
+        qToLittleEndian<quint32>(static_cast<quint32>(veri_yeri + k * adim), d + 2);
         if (os2) {
-            qToLittleEndian<quint16>(static_cast<quint16>(k), bant.data() + 20);
+            qToLittleEndian<quint16>(static_cast<quint16>(k), d + 20);
         } else {
-            qToLittleEndian<qint32>(ustten ? -k : k, bant.data() + 22);
-            qToLittleEndian<quint32>(static_cast<quint32>(k * adim), bant.data() + 34);
+            qToLittleEndian<qint32>(ustten ? -k : k, d + 22);
+            qToLittleEndian<quint32>(static_cast<quint32>(k * adim), d + 34);
         }
-        if (!dosya.seek(veri_yeri + a * adim)) throw okunamadi(yol);
-        const QByteArray satirlar = dosya.read(k * adim);
-        if (satirlar.size() != k * adim) throw okunamadi(yol);
-        bant += satirlar;
+        if (!dosya.seek(veri_yeri + a * adim) || dosya.read(d + veri_yeri, k * adim) != k * adim) throw okunamadi(yol);
         QBuffer tampon(&bant);
         QImageReader okuyucu(&tampon, "bmp");
-        const QImage cozulen = okuyucu.read();
-        if (cozulen.isNull() || cozulen.size() != QSize(static_cast<int>(w), k)) throw okunamadi(yol);
+        if (!okuyucu.read(&cozulen) || cozulen.size() != QSize(static_cast<int>(w), k)) throw okunamadi(yol);
         qimage_satirlarini_ekle(cozulen, a, !ustten, static_cast<int>(h), kutu, iz, bant.size() + cozulen.sizeInBytes());
     }
     return kutu.bitir();
@@ -284,43 +289,49 @@ KutuOrtalayici::KutuOrtalayici(int w, int h, int fx, int fy)
     : w_(w), h_(h), fx_(fx), fy_(fy), ow_(std::max(1, w / fx)), oh_(std::max(1, h / fy)),
       toplam_(static_cast<std::size_t>(ow_) * oh_ * 4, 0) {}
 
-void KutuOrtalayici::satir_ekle(int y, const std::uint8_t* s) {
-    if (y < 0 || y >= h_) return;
-    std::uint32_t* d = &toplam_[static_cast<std::size_t>(std::min(y / fy_, oh_ - 1)) * ow_ * 4];
-    int x = 0;
-    for (int k = 0; k < ow_; ++k, d += 4) {
-        const int son = k == ow_ - 1 ? w_ : x + fx_;
-        std::uint32_t r = 0, g = 0, b = 0, a = 0;
-        for (; x < son; ++x, s += 4) {
-            const unsigned al = s[3];
-            if (al == 255) {
-                r += s[0];
-                g += s[1];
-                b += s[2];
-            } else {
-                r += carp255(s[0], al);
-                g += carp255(s[1], al);
-                b += carp255(s[2], al);
-            }
-            a += al;
-        }
+namespace {
+
+// One pixel into its box sums, premultiplied; opaque pixels need no multiplication.
+inline void topla(std::uint32_t* d, unsigned r, unsigned g, unsigned b, unsigned al) {
+    if (al == 255) {
         d[0] += r;
         d[1] += g;
         d[2] += b;
-        d[3] += a;
+    } else {
+        d[0] += carp255(r, al);
+        d[1] += carp255(g, al);
+        d[2] += carp255(b, al);
+    }
+    d[3] += al;
+}
+
+}  // namespace
+
+void KutuOrtalayici::satir_ekle(int y, const std::uint8_t* s, bool bgra) {
+    if (y < 0 || y >= h_) return;
+    std::uint32_t* d = &toplam_[static_cast<std::size_t>(std::min(y / fy_, oh_ - 1)) * ow_ * 4];
+    const int ri = bgra ? 2 : 0, bi = bgra ? 0 : 2;
+    int x = 0;
+    for (int k = 0; k < ow_; ++k, d += 4) {
+        const int son = k == ow_ - 1 ? w_ : x + fx_;
+        std::uint32_t kutu[4] = {0, 0, 0, 0};
+        for (; x < son; ++x, s += 4) topla(kutu, s[ri], s[1], s[bi], s[3]);
+        for (int c = 0; c < 4; ++c) d[c] += kutu[c];
     }
 }
 
 void KutuOrtalayici::seyrek_satir_ekle(int y, const std::uint8_t* s, int x0, int adim, int adet) {
     if (y < 0 || y >= h_) return;
     std::uint32_t* satir = &toplam_[static_cast<std::size_t>(std::min(y / fy_, oh_ - 1)) * ow_ * 4];
+    // The box and where the next one starts, followed along the row instead of divided out.
+    int k = std::min(x0 / fx_, ow_ - 1);
+    int sinir = k == ow_ - 1 ? w_ : (k + 1) * fx_;
     for (int i = 0, x = x0; i < adet && x < w_; ++i, x += adim, s += 4) {
-        std::uint32_t* d = satir + static_cast<std::size_t>(std::min(x / fx_, ow_ - 1)) * 4;
-        const unsigned al = s[3];
-        d[0] += carp255(s[0], al);
-        d[1] += carp255(s[1], al);
-        d[2] += carp255(s[2], al);
-        d[3] += al;
+        while (x >= sinir) {
+            ++k;
+            sinir = k == ow_ - 1 ? w_ : (k + 1) * fx_;
+        }
+        topla(satir + static_cast<std::size_t>(k) * 4, s[0], s[1], s[2], s[3]);
     }
 }
 

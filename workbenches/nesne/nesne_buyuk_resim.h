@@ -55,8 +55,8 @@ public:
 
     QSize boyut() const { return {ow_, oh_}; }
     std::int64_t bayt() const { return static_cast<std::int64_t>(toplam_.size()) * sizeof(std::uint32_t); }
-    // Row y, every pixel.
-    void satir_ekle(int y, const std::uint8_t* rgba);
+    // Row y, every pixel; `bgra`: blue first, as Qt's 32-bit formats lie in memory here.
+    void satir_ekle(int y, const std::uint8_t* rgba, bool bgra = false);
     // Row y, `adet` pixels at x0, x0 + adim, ...
     void seyrek_satir_ekle(int y, const std::uint8_t* rgba, int x0, int adim, int adet);
     CarpilmisResim bitir() const;

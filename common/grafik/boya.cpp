@@ -83,7 +83,7 @@ public:
         eksen_px_ = donusum_.mapRect(s.eksen_kutusu);
     }
 
-    void ciz() {
+    std::int64_t ciz() {
         for (const Oge& o : s_.ogeler) {
             p_.save();
             QRectF alan = gorunur_;
@@ -94,6 +94,7 @@ public:
             std::visit([&](const auto& icerik) { ciz(icerik, alan); }, o.icerik);
             p_.restore();
         }
+        return cizim_sayisi_;
     }
 
 private:
@@ -104,6 +105,7 @@ private:
         p_.setBrush(dolu ? QBrush(y.dolgu) : Qt::NoBrush);
         p_.setPen(kenarli ? kalem(y.kenar, y.kalinlik_pt * olcek_, y.stil, y.birlesim, y.uc) : QPen(Qt::NoPen));
         p_.drawPath(donusum_.map(y.yol));
+        ++cizim_sayisi_;
     }
 
     void ciz(const MetinOgesi& m, const QRectF& alan) {
@@ -114,6 +116,7 @@ private:
         p_.translate(taban);
         if (m.yer.donme_derece != 0) p_.rotate(-m.yer.donme_derece);
         p_.drawText(QPointF(0, 0), m.metin);
+        ++cizim_sayisi_;
     }
 
     void ciz(const ResimOgesi& r, const QRectF& alan) {
@@ -122,6 +125,7 @@ private:
         p_.setOpacity(p_.opacity() * std::clamp(r.alfa, 0.0, 1.0));
         p_.setRenderHint(QPainter::SmoothPixmapTransform);
         p_.drawImage(hedef, r.resim);
+        ++cizim_sayisi_;
     }
 
     // A run of pictures. Few copies in view: each drawn as a single picture is, scaled smoothly at
@@ -149,7 +153,9 @@ private:
             p_.setRenderHint(QPainter::SmoothPixmapTransform);
             indisleri_gez(k_alt, k_ust, atlama, [&](double k) {
                 const QRectF hedef = donusum_.mapRect(r.kutu(static_cast<std::int64_t>(k)));
-                if (alan.intersects(hedef)) p_.drawImage(hedef, r.resim);
+                if (!alan.intersects(hedef)) return;
+                p_.drawImage(hedef, r.resim);
+                ++cizim_sayisi_;
             });
             return;
         }
@@ -166,6 +172,7 @@ private:
             if (!alan.intersects(QRectF(yer, karo_boyu))) return;
             son = piksel;
             p_.drawImage(yer, karo);
+            ++cizim_sayisi_;
         });
     }
 
@@ -235,6 +242,7 @@ private:
     void bas(QPointF q) {
         p_.setTransform(QTransform::fromTranslate(q.x(), q.y()) * temel_);
         p_.drawPath(sablon_);
+        ++cizim_sayisi_;
     }
 
     QPainter& p_;
@@ -245,6 +253,7 @@ private:
     QTransform temel_;    // the painter's own transform
     QRectF eksen_px_;
     QPainterPath sablon_;
+    std::int64_t cizim_sayisi_ = 0;
     struct Karo {
         qint64 anahtar;
         double w, h;
@@ -255,12 +264,13 @@ private:
 
 }  // namespace
 
-void sahne_boya(QPainter& painter, const Sahne& sahne, QPointF orijin, double olcek, const QRectF& gorunur) {
+std::int64_t sahne_boya(QPainter& painter, const Sahne& sahne, QPointF orijin, double olcek, const QRectF& gorunur) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    Boyaci(painter, sahne, orijin, olcek, gorunur).ciz();
+    const std::int64_t sayi = Boyaci(painter, sahne, orijin, olcek, gorunur).ciz();
     painter.restore();
+    return sayi;
 }
 
 QRectF siki_kutu_inc(const Sahne& s) {
@@ -288,20 +298,21 @@ QRectF gorunen_alan(const QPainter& p, const QRectF& hedef) {
 
 }  // namespace
 
-void Figur::paint(QPainter& painter, const QRectF& hedef) const {
-    if (!(genislik_inc_ > 0) || !(yukseklik_inc_ > 0)) return;
+std::int64_t Figur::paint(QPainter& painter, const QRectF& hedef) const {
+    if (!(genislik_inc_ > 0) || !(yukseklik_inc_ > 0)) return 0;
     const double dpi = std::min(hedef.width() / genislik_inc_, hedef.height() / yukseklik_inc_);
-    paint(painter, hedef, dpi);
+    return paint(painter, hedef, dpi);
 }
 
-void Figur::paint(QPainter& painter, const QRectF& hedef, double dpi) const {
-    if (!(dpi > 0) || !std::isfinite(dpi) || hedef.isEmpty()) return;
+std::int64_t Figur::paint(QPainter& painter, const QRectF& hedef, double dpi) const {
+    if (!(dpi > 0) || !std::isfinite(dpi) || hedef.isEmpty()) return 0;
     const ic::Sahne s = ic::sahne_kur(*this, hedef.width() / dpi, hedef.height() / dpi);
     painter.save();
     painter.setClipRect(hedef, Qt::IntersectClip);
     painter.fillRect(hedef, arka_plan);
-    ic::sahne_boya(painter, s, hedef.topLeft(), dpi / 72.0, gorunen_alan(painter, hedef));
+    const std::int64_t sayi = ic::sahne_boya(painter, s, hedef.topLeft(), dpi / 72.0, gorunen_alan(painter, hedef));
     painter.restore();
+    return sayi;
 }
 
 QRectF Figur::siki_sinir_inc() const {

@@ -357,10 +357,12 @@ public:
     // it is drawn as if its size were hedef / dpi_etkin inches, where dpi_etkin is the smaller of
     // hedef.width() / genislik_inc and hedef.height() / yukseklik_inc, so texts and line widths keep
     // their size relative to the figure and a target of another shape only changes the aspect.
-    void paint(QPainter& painter, const QRectF& hedef) const;
+    // Both return the number of drawing calls made (paths, markers, texts, pictures): the work
+    // depends on what can be seen at that size, not on the counts in the data.
+    std::int64_t paint(QPainter& painter, const QRectF& hedef) const;
     // Draws the figure at `dpi` pixels per inch: the figure takes the size of the target (target /
     // dpi inches), as the Tk canvas does when the window is resized. Texts are dpi/72 px per point.
-    void paint(QPainter& painter, const QRectF& hedef, double dpi) const;
+    std::int64_t paint(QPainter& painter, const QRectF& hedef, double dpi) const;
 
 private:
     double genislik_inc_{};

@@ -95,8 +95,9 @@ Sahne sahne_kur(const Figur& figur, double genislik_inc, double yukseklik_inc);
 
 // Paints a scene: the figure's top-left corner at `orijin` (painter coordinates), `olcek` pixels
 // per point (dpi / 72). Nothing outside `gorunur` (painter coordinates) is drawn, which is what
-// keeps 10^9 markers cheap. The figure background is not filled here.
-void sahne_boya(QPainter& painter, const Sahne& sahne, QPointF orijin, double olcek, const QRectF& gorunur);
+// keeps 10^9 markers cheap. The figure background is not filled here. Returns the number of
+// drawing calls made (paths, markers, texts, pictures).
+std::int64_t sahne_boya(QPainter& painter, const Sahne& sahne, QPointF orijin, double olcek, const QRectF& gorunur);
 
 // The scene's tight box in inches from the figure's top-left corner (y downwards); the whole
 // figure when nothing is drawn.

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QtNumeric>
 
 #include <cmath>
@@ -306,7 +305,9 @@ TEST(Yerlesim, KenarVeriKonumundaVeSinirli) {
     EXPECT_NEAR(k.bottom(), 216, 1);
 }
 
-TEST(Boyama, BirMilyarIsaretHizli) {
+// 10^9 markers in a run and 2 000 000 listed ones: the work is bounded by the pixels along each
+// row (at most four markers a pixel), not by the counts.
+TEST(Boyama, BirMilyarIsaretPikselBasinaSinirli) {
     Figur f(10, 3);
     Eksen& ax = f.eksen();
     ax.x_araligi_ayarla(0, 1e9 + 0.5);
@@ -316,10 +317,10 @@ TEST(Boyama, BirMilyarIsaretHizli) {
     std::vector<QPointF> cok(2'000'000);
     for (std::size_t i = 0; i < cok.size(); ++i) cok[i] = QPointF(double(i) * 500, 1.5);
     ax.ekle(Isaretler{.noktalar = std::move(cok), .sekil = Isaret::kare, .alan_pt2 = 100, .dolgu = renk("red")});
-    QElapsedTimer t;
-    t.start();
-    const QImage r = ciz(f, 100);
-    EXPECT_LT(t.elapsed(), 3000);
+    std::int64_t cizim = 0;
+    const QImage r = ciz(f, 100, &cizim);
+    EXPECT_LE(cizim, 2 * 4 * (r.width() + 10) + 50);  // two rows, axes and ticks
+    EXPECT_GE(cizim, 2 * r.width());
     // So dense that the markers' black edges make one dark band across the axes at y = 1 (and
     // the red squares, 500 units apart, a red one at y = 1.5).
     const QRect bant = koyu_alan(r, 100, QRect(0, 0, r.width(), 200));
@@ -346,12 +347,12 @@ TEST(Boyama, AsiriDegerlerTakilmaz) {
     ax.ekle(Ok::acik({1, 1}, {1, 1}));
     f.metin_ekle({"nan", {nan, 0.5}});
     ax.x.tikler = std::vector<double>{nan, inf, 1, 2};
-    QElapsedTimer t;
-    t.start();
-    const QImage r = ciz(f, 100);
+    std::int64_t cizim = 0;
+    const QImage r = ciz(f, 100, &cizim);
     (void)f.siki_sinir_inc();
     f.siki_yerlesim();
-    EXPECT_LT(t.elapsed(), 3000);
+    // Runs of 2^63 markers: only the few inside the view are drawn.
+    EXPECT_LT(cizim, 100);
     EXPECT_GT(renkli_piksel(r, renk("red")), 100);
 
     Figur g(2, 2);
@@ -462,17 +463,17 @@ TEST(ResimDizisi, CokKopyaEnYakinPiksele) {
     EXPECT_NEAR(murekkep(dizi), murekkep(tam), 0.01 * murekkep(tam));
 }
 
-// 10^9 copies in a row: bounded by the pixels along the row, not by the count.
-TEST(ResimDizisi, MilyarKopyaHizli) {
+// 10^9 copies in a row: bounded by the pixels along the row (one copy a pixel), not by the count.
+TEST(ResimDizisi, MilyarKopyaPikselBasinaBirKez) {
     QImage kirmizi(100, 100, QImage::Format_ARGB32);
     kirmizi.fill(Qt::red);
     Figur f(10, 3);
     Eksen& ax = bos_eksen(f, 0, 1e9 + 1, 0, 2);
     ax.ekle(ResimDizisi{.resim = kirmizi, .ilk = {1, 1}, .adim = {1, 0}, .adet = 1'000'000'000, .zoom = 0.25});
-    QElapsedTimer t;
-    t.start();
-    const QImage r = ciz(f, 100);
-    EXPECT_LT(t.elapsed(), 2000);
+    std::int64_t cizim = 0;
+    const QImage r = ciz(f, 100, &cizim);
+    EXPECT_LE(cizim, r.width() + 2);  // a copy for each pixel from the first centre to the last
+    EXPECT_GE(cizim, r.width() - 30);
     // One red band 25 points high across the whole width.
     const QRect k = renk_alani(r, renk("red"), 20);
     EXPECT_NEAR(k.width(), r.width(), 20);

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 
@@ -68,8 +67,6 @@ TEST_F(PngAktar, BaskaBoyuttaAktarFigurDegismez) {
 }
 
 TEST_F(PngAktar, OrnekSutunGrafigiReferansBoyutunda) {
-    QElapsedTimer t;
-    t.start();
     png_kaydet(ornek_sutun_grafigi(), "temp_sutun_final.png");
     QImageReader okuyucu("temp_sutun_final.png");
     const QSize boyut = okuyucu.size();
@@ -81,8 +78,6 @@ TEST_F(PngAktar, OrnekSutunGrafigiReferansBoyutunda) {
     EXPECT_GT(renkli_piksel(r, renk("#ff3399"), 10), 150000);
     EXPECT_GT(renkli_piksel(r, renk("#099369"), 10), 3000);  // the two axis names
     EXPECT_EQ(r.pixel(5, r.height() - 5), qRgb(255, 255, 255));
-    // Generous bound: the export takes a few tens of ms on an idle machine.
-    EXPECT_LT(t.elapsed(), 3000);
 }
 
 TEST_F(PngAktar, OrnekSekilGrafigiReferansBoyutunda) {
@@ -112,7 +107,7 @@ TEST_F(PngAktar, YazilamayanYolHata) {
     EXPECT_THROW(png_goruntusu(Figur(0, 1)), std::invalid_argument);
 }
 
-TEST_F(PngAktar, IkiYuzEtiketHizli) {
+TEST_F(PngAktar, IkiYuzEtiketPikselSiniriIcinde) {
     Figur f(10, 100);
     Eksen& ax = f.eksen();
     std::vector<double> tikler;
@@ -122,9 +117,8 @@ TEST_F(PngAktar, IkiYuzEtiketHizli) {
     }
     ax.y.tikler = tikler;
     ax.y_araligi_ayarla(0.3, 200.7);
-    QElapsedTimer t;
-    t.start();
     const QImage r = png_goruntusu(f);  // 3000 x 30000 would be 90 MP: reduced under the cap
     EXPECT_LE(qint64(r.width()) * r.height(), PngAyarlari{}.en_fazla_piksel);
-    EXPECT_LT(t.elapsed(), 5000);
+    // Lowered just enough to fit, not further.
+    EXPECT_GT(qint64(r.width()) * r.height(), PngAyarlari{}.en_fazla_piksel * 99 / 100);
 }

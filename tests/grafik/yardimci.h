@@ -9,16 +9,19 @@
 #include <QRect>
 
 #include <cmath>
+#include <cstdint>
 
 namespace grafik_test {
 
-// The figure painted at `dpi` into a picture of its own size (W x dpi by H x dpi pixels).
-inline QImage ciz(const grafik::Figur& f, double dpi) {
+// The figure painted at `dpi` into a picture of its own size (W x dpi by H x dpi pixels);
+// `cizim`, when given, receives the number of drawing calls the painting made.
+inline QImage ciz(const grafik::Figur& f, double dpi, std::int64_t* cizim = nullptr) {
     QImage resim(static_cast<int>(std::lround(f.genislik_inc() * dpi)),
                  static_cast<int>(std::lround(f.yukseklik_inc() * dpi)), QImage::Format_ARGB32_Premultiplied);
     resim.fill(Qt::magenta);
     QPainter p(&resim);
-    f.paint(p, QRectF(resim.rect()), dpi);
+    const std::int64_t n = f.paint(p, QRectF(resim.rect()), dpi);
+    if (cizim) *cizim = n;
     return resim;
 }
 

@@ -41,7 +41,8 @@ QFont nokta_font(const QString& aile, int pt, bool kalin, bool italik) {
 
 }  // namespace
 
-void splash_ekrani(int adim_ms, const std::function<void(const SplashAdimi&)>& gozlemci) {
+void splash_ekrani(int adim_ms, const std::function<void(const SplashAdimi&)>& gozlemci,
+                   const std::function<void(int ms)>& bekle) {
     // Undecorated and not managed by the window manager, like an override-redirect Tk root.
     auto* splash = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
     splash->setObjectName("splash");
@@ -88,7 +89,11 @@ void splash_ekrani(int adim_ms, const std::function<void(const SplashAdimi&)>& g
         splash->repaint();
         QCoreApplication::processEvents();
         if (gozlemci) gozlemci({splash, k, deger});
-        if (adim_ms > 0) QThread::msleep(static_cast<unsigned long>(adim_ms));
+        if (adim_ms <= 0) continue;
+        if (bekle)
+            bekle(adim_ms);
+        else
+            QThread::msleep(static_cast<unsigned long>(adim_ms));
     }
     delete splash;
     QCoreApplication::processEvents();

@@ -12,4 +12,6 @@ struct SplashAdimi {
 };
 
 // The blue start-up window: seven step texts, `adim_ms` each (400 at start-up), then it is gone.
-void splash_ekrani(int adim_ms = 400, const std::function<void(const SplashAdimi&)>& gozlemci = {});
+// Each pause blocks the thread through `bekle` (QThread::msleep when empty).
+void splash_ekrani(int adim_ms = 400, const std::function<void(const SplashAdimi&)>& gozlemci = {},
+                   const std::function<void(int ms)>& bekle = {});

@@ -6,9 +6,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
@@ -45,11 +45,24 @@ TEST(Splash, YediAdimMetinDegerVeOrtalama) {
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), QStringLiteral("splash"));
 }
 
-TEST(Splash, AdimlarBeklemeSuresiKadarSurer) {
-    QElapsedTimer t;
-    t.start();
-    splash_ekrani(20);
-    EXPECT_GE(t.elapsed(), 7 * 20);
+// Seven pauses of the given length, each after its step is on screen; the window goes after the
+// last one.
+TEST(Splash, HerAdimdanSonraBeklemeSuresiKadarDurur) {
+    QStringList olaylar;
+    QPointer<QWidget> pencere;
+    splash_ekrani(
+        20, [&](const SplashAdimi& a) {
+            pencere = a.pencere;
+            olaylar << QStringLiteral("adim %1").arg(a.adim);
+        },
+        [&](int ms) {
+            const bool gorunur = pencere && pencere->isVisible();
+            olaylar << QStringLiteral("bekle %1 %2").arg(ms).arg(gorunur ? "gorunur" : "yok");
+        });
+    QStringList beklenen;
+    for (int k = 1; k <= 7; ++k) beklenen << QStringLiteral("adim %1").arg(k) << QStringLiteral("bekle 20 gorunur");
+    EXPECT_EQ(olaylar, beklenen);
+    EXPECT_TRUE(pencere.isNull());
 }
 
 TEST_F(Baslatma, AnaPencereKapaninca0DonerVeritabaniOlusur) {

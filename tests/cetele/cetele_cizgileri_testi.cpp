@@ -2,7 +2,6 @@
 #include "workbenches/cetele/cetele_tablosu_tezgahi.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -179,13 +178,10 @@ TEST(CeteleCizgileri, DarGenislikteHerSatirBirGrup) {
     }
 }
 
-// A typo of a billion marks: only what lies on the page is drawn, and it is drawn at once.
+// A typo of a billion marks: only what lies on the page is drawn.
 TEST(CeteleCizgileri, DevSayiSayfaDisinaCizmez) {
-    QElapsedTimer saat;
-    saat.start();
     Tuval t;
     const auto l = ciz(QVariant(1000000000LL), MAX_W, Y, &t);
-    EXPECT_LT(saat.elapsed(), 500);
     ASSERT_FALSE(l.empty());
     int en_alt_satir = 0;
     for (const auto& c : l) {

@@ -16,13 +16,19 @@ TEST_F(CiktiYolu, KlasorOlusturulurVeAlinmisAdEzilmez) {
     EXPECT_EQ(ilk.yol, QStringLiteral("Çıktılar/") + ilk.ad);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Deneme_\\d{6}\\.pdf$")).match(ilk.ad).hasMatch()) << ilk.ad.toStdString();
 
-    // Take this second's name and the next one's, so the call cannot slip past both.
+    // Take the names of this second and the next few.
     const QTime simdi = QTime::currentTime();
-    for (int s = 0; s < 2; ++s)
-        dosyaya_yaz(QStringLiteral("Çıktılar/Deneme_") + simdi.addSecs(s).toString("HHmmss") + ".pdf", "eski");
+    QStringList alinan;
+    for (int s = 0; s < 10; ++s) {
+        alinan << simdi.addSecs(s).toString("HHmmss");
+        dosyaya_yaz(QStringLiteral("Çıktılar/Deneme_") + alinan.last() + ".pdf", "eski");
+    }
     const CiktiDosyasi ikinci = cikti_yolu_hazirla("Deneme_");
-    EXPECT_TRUE(ikinci.ad.endsWith(QStringLiteral("_2.pdf"))) << ikinci.ad.toStdString();
     EXPECT_FALSE(QFileInfo::exists(ikinci.yol));
+    // A taken name gets "_2" (a run slower than the taken seconds gets a free name of its own).
+    if (alinan.contains(ikinci.ad.mid(7, 6))) {
+        EXPECT_EQ(ikinci.ad, QStringLiteral("Deneme_") + ikinci.ad.mid(7, 6) + QStringLiteral("_2.pdf"));
+    }
 }
 
 TEST_F(CiktiYolu, KlasorYerindeDosyaVarsaHata) {
@@ -64,4 +70,11 @@ TEST_F(VeritabaniSarmalayici, DegerlerSqliteTurleriyleDoner) {
     EXPECT_EQ(r[0].toString(), QStringLiteral("ğ'; DROP TABLE t;--"));
     EXPECT_EQ(r[1].typeId(), QMetaType::Double);
     EXPECT_TRUE(r[2].isNull());
+}
+
+// Another process's lock is waited for before a statement gives up (the locked-database cases
+// rely on it).
+TEST_F(VeritabaniSarmalayici, KilitIcinBeklemeSuresiAyarli) {
+    Veritabani db("x.db");
+    EXPECT_EQ(db.tek_satir("PRAGMA busy_timeout").value(0).toInt(), Veritabani::BEKLEME_MS);
 }

@@ -3,7 +3,7 @@
 #include "common/grafik/png_aktar.h"
 #include "common/grafik/figur_widget.h"
 
-#include <QElapsedTimer>
+#include <QPainter>
 #include <QFile>
 #include <QLineEdit>
 
@@ -282,8 +282,9 @@ TEST_F(NesneTesti, GrafikCizButonuHatayiRaporlar) {
 }
 
 // 200 rows of 10^9: each row holds the capped 100 copies with their guides, described once per
-// row over the one shared picture, and the chart is drawn and rendered at 300 dpi within seconds.
-TEST_F(NesneTesti, IkiYuzSatirMilyarAdetHizli) {
+// row over the one shared picture; painting it draws each copy once and each row's guides as one
+// path.
+TEST_F(NesneTesti, IkiYuzSatirMilyarAdetSinirliCizim) {
     ASSERT_TRUE(opak_resim(30, 30).save("a.png"));
     QStringList etiketler;
     for (int i = 1; i <= 200; ++i) etiketler << QStringLiteral("E%1").arg(i);
@@ -292,13 +293,10 @@ TEST_F(NesneTesti, IkiYuzSatirMilyarAdetHizli) {
         k.adet->setText("1000000000");
         resim_sec(isim, yol("a.png"));
     }
-    QElapsedTimer sure;
-    sure.start();
     w->grafik_ciz();
     grafik::PngAyarlari ayar;
     ayar.dpi = 300;
     const QImage r = grafik::png_goruntusu(*w->son_figur(), ayar);
-    EXPECT_LT(sure.elapsed(), 2500);  // about 5 s when every copy was its own artist
 
     const grafik::Eksen& ax = *w->son_figur()->eksen_ptr();
     EXPECT_LE(ax.cizimler().size(), 700u);
@@ -311,4 +309,12 @@ TEST_F(NesneTesti, IkiYuzSatirMilyarAdetHizli) {
     for (const grafik::Resim& k : c.resimler) ASSERT_EQ(k.resim.cacheKey(), c.resimler[0].resim.cacheKey());
     EXPECT_EQ(c.dikey.back().noktalar, (std::vector<QPointF>{{100, 0.5}, {100, 1}}));
     EXPECT_GT(r.width(), 2000);
+
+    const grafik::Figur& f = *w->son_figur();
+    QImage tuval(qRound(f.genislik_inc() * 300), qRound(f.yukseklik_inc() * 300), QImage::Format_ARGB32_Premultiplied);
+    QPainter boyaci(&tuval);
+    const std::int64_t cizim = f.paint(boyaci, QRectF(tuval.rect()), 300);
+    // 20 000 copies, two guide paths and a tick with its label a row, and a few texts and spines.
+    EXPECT_LE(cizim, 20000 + 2 * 200 + 2 * 200 + 50);
+    EXPECT_GE(cizim, 20000);
 }

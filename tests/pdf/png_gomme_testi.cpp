@@ -5,7 +5,6 @@
 #include "tests/pdf/pdf_yardim.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -442,7 +441,9 @@ TEST_F(PngGommeTesti, DegistirmeBeklenmeyeniReddeder) {
     EXPECT_FALSE(pdf_ic::yer_tutuculari_degistir(iki, {{7, *png}}));
 }
 
-TEST_F(PngGommeTesti, GrafikBuyuklugundePngCozulmedenHizla) {
+// A chart-sized picture goes into the file as the PNG's own zlib stream, byte for byte: neither
+// decoded nor compressed again (what the other path costs is measured in bench/).
+TEST_F(PngGommeTesti, GrafikBuyuklugundePngCozulmedenGomulur) {
     // A 300-dpi bar chart's size: flat colours, axes, a few lines of "text".
     QImage g(2669, 1469, QImage::Format_RGB32);
     g.fill(Qt::white);
@@ -457,29 +458,22 @@ TEST_F(PngGommeTesti, GrafikBuyuklugundePngCozulmedenHizla) {
         p.setFont(QFont(QStringLiteral("Liberation Sans"), 60));
         for (int i = 0; i < 8; ++i) p.drawText(200 + i * 300, 1440, QStringLiteral("Etiket %1").arg(i));
     }
-    dosya_yaz(yol("grafik.png"), grafik::ic::png_kodla(g));
-    auto sure = [&](bool hizli, QByteArray& pdf) {
-        Tuval::png_dogrudan_gomulsun(hizli);
-        qint64 en_az = -1;
-        for (int i = 0; i < 3; ++i) {
-            QElapsedTimer t;
-            t.start();
-            Tuval c;
-            c.draw_image(yol("grafik.png"), 1 * cm, A4_YUKSEKLIK - 14 * cm, 19 * cm, 9.5 * cm);
-            pdf = c.bitir();
-            const qint64 ms = t.nsecsElapsed() / 1'000'000;
-            en_az = en_az < 0 ? ms : std::min(en_az, ms);
-        }
-        return en_az;
+    const QByteArray png = grafik::ic::png_kodla(g);
+    dosya_yaz(yol("grafik.png"), png);
+    const auto veri = pdf_ic::dogrudan_png(png);
+    ASSERT_TRUE(veri);
+    auto gom = [&](bool dogrudan) {
+        Tuval::png_dogrudan_gomulsun(dogrudan);
+        Tuval c;
+        c.draw_image(yol("grafik.png"), 1 * cm, A4_YUKSEKLIK - 14 * cm, 19 * cm, 9.5 * cm);
+        return c.bitir();
     };
-    QByteArray eski, yeni;
-    const qint64 eski_ms = sure(false, eski);
-    const qint64 yeni_ms = sure(true, yeni);
-    std::printf("grafik resmi: çözerek %lld ms, doğrudan %lld ms\n", static_cast<long long>(eski_ms),
-                static_cast<long long>(yeni_ms));
+    const QByteArray eski = gom(false);
+    const QByteArray yeni = gom(true);
     ASSERT_TRUE(yeni.contains("/Predictor 15"));
-    EXPECT_LT(yeni_ms * 4, eski_ms);
-    EXPECT_LT(yeni_ms, 60);
+    EXPECT_TRUE(yeni.contains(veri->zlib));
+    EXPECT_FALSE(eski.contains(veri->zlib));
+    EXPECT_LT(yeni.size(), png.size() + 4096);  // the picture and a page around it
     pdf_bayt_oku(yeni, yol("grafik.pdf"));
     EXPECT_EQ(resim_listesi(yol("grafik.pdf")), QStringList({"1 0 image 2669 1469 rgb"}));
 }

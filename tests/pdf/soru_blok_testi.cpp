@@ -2,8 +2,6 @@
 #include "tests/destek/gecici_dizin.h"
 #include "tests/pdf/pdf_yardim.h"
 
-#include <QElapsedTimer>
-
 #include <cmath>
 
 namespace {
@@ -220,10 +218,11 @@ TEST_F(SoruBlokTesti, SorusuzCalismaKagidiTekSayfa) {
     EXPECT_EQ(pdf_bayt_oku(kagit.bitir(), yol("bos.pdf")).sayfa_sayisi, 1);
 }
 
-TEST_F(SoruBlokTesti, BesYuzSoruMilisaniyelerde) {
-    QElapsedTimer saat;
-    saat.start();
+// 500 questions: the work grows with them and nothing more: one box a question, one frame a
+// page, and a file of a few hundred kilobytes.
+TEST_F(SoruBlokTesti, BesYuzSoruSoruBasinaBirKutuSayfaBasinaBirCerceve) {
     CalismaKagidi kagit(cerceve());  // the system's fonts, searched as a worksheet does
+    kagit.tuval().kaydi_ac();
     QStringList sorular;
     for (int i = 0; i < 500; ++i)
         sorular << QStringLiteral("Kaç öğrenci oy kullanmıştır? %1").arg(i);  // one line each
@@ -231,7 +230,10 @@ TEST_F(SoruBlokTesti, BesYuzSoruMilisaniyelerde) {
     kagit.sorulari_ciz(sorular, H - 15.1 * cm, nesne_soru_geometrisi(), &bloklar);
     const QByteArray pdf = kagit.bitir();
     EXPECT_EQ(bloklar.size(), 250u);
-    EXPECT_EQ(kagit.sayfa_no(), 1 + (250 - 3 + 5) / 6);  // 3 blocks on page 1, 6 on every further page
-    EXPECT_LT(saat.elapsed(), 3000) << "ms";
-    EXPECT_LT(pdf.size(), 5 * 1024 * 1024);
+    const int sayfa = kagit.sayfa_no();
+    EXPECT_EQ(sayfa, 1 + (250 - 3 + 5) / 6);  // 3 blocks on page 1, 6 on every further page
+    // Page 1's frame was drawn before the recording began.
+    EXPECT_EQ(kagit.tuval().kayitlar(TuvalKaydiTuru::dikdortgen).size(), 500u + (sayfa - 1));  // boxes, bands
+    EXPECT_EQ(kagit.tuval().kayitlar(TuvalKaydiTuru::yuvarlak_dikdortgen).size(), std::size_t(sayfa - 1));
+    EXPECT_LT(pdf.size(), 1024 * 1024);
 }

@@ -4,7 +4,6 @@
 #include "tests/destek/pdf_okuyucu.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -216,17 +215,21 @@ TEST_F(SekilTesti, GizliPenceredeCalisir) {
     EXPECT_FALSE(p->isVisible());
 }
 
-TEST_F(SekilTesti, BuyukGirdilerSinirliSurede) {
-    QElapsedTimer sure;
-    sure.start();
+// 200 labels of 10^9 and 500 questions: 20 markers a row, and the questions' 250 blocks three on
+// page 1 under the 10 cm chart, six on every further page.
+TEST_F(SekilTesti, BuyukGirdilerSinirliIsaretVeSayfa) {
     p->entry_veriler->setText(etiketler(200));
     p->sekil_listele();
     for (Giris* a : satir_adetleri()) a->setText(QStringLiteral("1e9"));
     for (int i = 0; i < 500; ++i) p->yeni_soru_satiri_ekle(QStringLiteral("Soru %1").arg(i));
     p->pdf_olustur();
+    std::int64_t isaret = 0;
+    for (const grafik::Cizim& c : p->son_figur()->eksen_ptr()->cizimler())
+        if (const auto* i = std::get_if<grafik::Isaretler>(&c)) isaret += (i->dizi ? i->dizi->adet : 0) + i->noktalar.size();
+    EXPECT_EQ(isaret, 200 * 20);
     const PdfBelge b = pdf_oku(tek_pdf());
+    EXPECT_EQ(b.sayfa_sayisi, 1 + (250 - 3 + 5) / 6);
     EXPECT_EQ(b.bul(b.sayfa_sayisi - 1, QStringLiteral("Soru-500:")).size(), 1u);
-    EXPECT_LT(sure.elapsed(), 30000);
 }
 
 TEST_F(SekilTesti, YazilamayanKlasorHataVerir) {

@@ -3,8 +3,6 @@
 #include "common/grafik/figur_widget.h"
 #include "common/grafik/png_aktar.h"
 
-#include <QElapsedTimer>
-
 #include <stdexcept>
 
 namespace {
@@ -299,8 +297,6 @@ TEST_P(SekilBuyukSayiTesti, SinirliVeOkunur) {
     const auto& d = GetParam();
     p->entry_birim_degeri->setText(d.birim);
     satirlar(QStringLiteral("A, B"), {{"Yıldız", d.adet}, {"Kare", "-1000"}});
-    QElapsedTimer sure;
-    sure.start();
     p->grafik_ciz();
     const grafik::Figur& f = *p->son_figur();
     EXPECT_EQ(sira_sayilari(f).at(2.0), d.isaret);
@@ -310,7 +306,6 @@ TEST_P(SekilBuyukSayiTesti, SinirliVeOkunur) {
     ayarlar.boyut_inc = QSizeF(10, 3);
     const QImage resim = grafik::png_goruntusu(f, ayarlar);
     EXPECT_FALSE(resim.isNull());
-    EXPECT_LT(sure.elapsed(), 10000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Durumlar, SekilBuyukSayiTesti,

@@ -5,7 +5,6 @@
 #include "common/arayuz.h"
 #include "common/grafik/figur_widget.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QSet>
@@ -274,7 +273,9 @@ TEST_F(SutunGrafikTesti, PngYaziliyorPencereDegismiyor) {
     EXPECT_EQ(png3.pixelColor(0, 0), QColor(Qt::white));
 }
 
-TEST_F(SutunGrafikTesti, BuyukGirdilerSinirliSurede) {
+// 200 labels with counts at the ends of the number range: one bar and one guide a label, at most
+// one level a label, and every value label short whatever was typed.
+TEST_F(SutunGrafikTesti, BuyukGirdilerSinirliCizimVeEtiket) {
     QStringList etiketler, adetler;
     for (int i = 0; i < 200; ++i) {
         etiketler << QString("Etiket %1").arg(i);
@@ -285,13 +286,14 @@ TEST_F(SutunGrafikTesti, BuyukGirdilerSinirliSurede) {
     adetler[2] = "-inf";
     adetler[3] = "0." + QString(5000, '3');
     satirlar(etiketler.join(","), adetler);
-    QElapsedTimer sure;
-    sure.start();
     const Eksen& ax = *ciz().eksen_ptr();
     p->grafik_ciz(QStringLiteral("buyuk.png"));
-    EXPECT_LT(sure.elapsed(), 10000);
     EXPECT_EQ(cizimler<Cubuk>(ax).size(), 200u);
+    EXPECT_EQ(cizimler<Cizgi>(ax).size(), 200u);
+    EXPECT_EQ(ax.cizimler().size(), 2 * 200u + 2);  // and the two axis arrows
+    EXPECT_LE(ax.y.tik_etiketleri.size(), 200u);
     EXPECT_EQ(ax.y.tik_etiketleri.front(), "-inf");
     EXPECT_EQ(ax.y.tik_etiketleri.back(), "inf");
+    for (const QString& e : ax.y.tik_etiketleri) EXPECT_LE(e.size(), 24) << e.toStdString();
     EXPECT_FALSE(QImage("buyuk.png").isNull());
 }

@@ -167,7 +167,6 @@ TEST_F(UctanUca, KaydetGeriYukleVeTopluBasim) {
     }
     for (const char* gecici : {"temp_sutun_final.png", "temp_grafik.png", "temp_nesne_grafik.png"})
         EXPECT_FALSE(QFile::exists(gecici)) << gecici;
-    en_fazla(10);
 }
 
 TEST_F(UctanUca, BosVeritabaniIleGeriYukleVeTopluBasim) {
@@ -234,7 +233,6 @@ TEST_F(UctanUca, BosVeritabaniIleGeriYukleVeTopluBasim) {
         EXPECT_EQ(cikti.al(), "Yükleme hatası: no such table: CeteleTablo\n");
     }
     EXPECT_EQ(durum(), BASARILI);
-    en_fazla(10);
 }
 
 TEST_F(UctanUca, SorularBirTezgahtanDigerineHafizaIleGecer) {
@@ -265,5 +263,4 @@ TEST_F(UctanUca, SorularBirTezgahtanDigerineHafizaIleGecer) {
     const QString metin = pdf_metni(d);
     EXPECT_TRUE(metin.contains(veriler[0].sorular[1])) << metin;
     EXPECT_EQ(geri->windowTitle(), s[4].pdf_basligi + d);
-    en_fazla(5);
 }

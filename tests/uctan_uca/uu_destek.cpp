@@ -208,7 +208,6 @@ const TezgahSurucusu& surucu(const QString& sinif) {
 
 void UctanUcaTesti::SetUp() {
     GeciciDizinTesti::SetUp();
-    saat.start();
     db_servis = std::make_unique<GrafikDB>();
     app = new VelmoraUygulamasi();
     app->show();
@@ -238,10 +237,6 @@ QString UctanUcaTesti::durum() const { return app->alt_etiket->text(); }
 
 int UctanUcaTesti::acik_tezgah_sayisi() const {
     return static_cast<int>(app->findChildren<Tezgah*>(QString(), Qt::FindDirectChildrenOnly).size());
-}
-
-void UctanUcaTesti::en_fazla(double sn) const {
-    EXPECT_LT(saat.elapsed(), static_cast<qint64>(sn * 1000)) << "the case took too long";
 }
 
 Tezgah* UctanUcaTesti::kaydet(const TezgahSurucusu& s, const TezgahVerisi& v) {

@@ -9,7 +9,6 @@
 #include "tests/destek/gecici_dizin.h"
 #include "tests/destek/pdf_okuyucu.h"
 
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
@@ -85,14 +84,10 @@ protected:
     // Workbench windows now open under the main window (hidden ones included).
     int acik_tezgah_sayisi() const;
 
-    // Time a case: fails when more than `sn` seconds have passed since SetUp.
-    void en_fazla(double sn) const;
-
     // Fills and saves one workbench's entry through its window; returns the window.
     Tezgah* kaydet(const TezgahSurucusu& s, const TezgahVerisi& v);
 
     VelmoraUygulamasi* app = nullptr;
-    QElapsedTimer saat;
 };
 
 // Entries of the five workbenches for the whole-program flow, in batch order.

@@ -10,6 +10,12 @@
 #include <QFileInfo>
 #include <QTime>
 
+#include <poppler-document.h>
+#include <poppler-page-renderer.h>
+#include <poppler-page.h>
+
+#include <memory>
+
 namespace {
 
 const double SAYFA_H = A4_YUKSEKLIK;
@@ -23,6 +29,18 @@ QString tek_pdf() {
 // Baseline of a word, in points below the top edge, from poppler's box (which reaches below
 // the baseline by the font's descent, about 0.21 em for Arial / Liberation Sans).
 double taban_ustten(const QRectF& kutu, double boyut) { return kutu.bottom() - 0.212 * boyut; }
+
+// Page `sayfa` (0-based) rendered at 72 dpi: one pixel per point, y from the top edge.
+QImage sayfa_resmi(const QString& yol, int sayfa) {
+    std::unique_ptr<poppler::document> d(poppler::document::load_from_file(yol.toStdString()));
+    if (!d) return {};
+    std::unique_ptr<poppler::page> s(d->create_page(sayfa));
+    poppler::page_renderer r;
+    const poppler::image im = r.render_page(s.get(), 72, 72);
+    return QImage(reinterpret_cast<const uchar*>(im.const_data()), im.width(), im.height(), im.bytes_per_row(),
+                  QImage::Format_ARGB32)
+        .copy();
+}
 
 }  // namespace
 
@@ -262,4 +280,32 @@ TEST_F(SutunKagitTesti, BesYuzSoruSayfalaraDagilir) {
     const PdfBelge b = yaz();
     EXPECT_EQ(b.sayfa_sayisi, 1 + (500 - 4 + 7) / 8);
     EXPECT_EQ(b.bul(b.sayfa_sayisi - 1, QStringLiteral("Soru-500:")).size(), 1u);
+}
+
+// The chart picture is stretched over its box, 1 cm from the left, 19 x 9.5 cm, its top 4.5 cm
+// below the top edge: its ink (the picture's own margin is 0.1 inch) reaches close to the box's
+// left, right and top edges and nowhere beyond its sides.
+TEST_F(SutunKagitTesti, GrafikResmiKutusunaGerilir) {
+    ornek(0);
+    const PdfBelge b = yaz();
+    ASSERT_TRUE(b.acildi);
+    const QImage g = sayfa_resmi(tek_pdf(), 0);
+    ASSERT_FALSE(g.isNull());
+    // From below the band down to just above the title line under the picture.
+    const int ust = qRound(3.6 * cm), alt = qRound(13.7 * cm);
+    int sol = g.width(), sag = -1, ilk_satir = -1;
+    for (int y = ust; y <= alt; ++y)
+        for (int x = 0; x < g.width(); ++x)
+            if (qGray(g.pixel(x, y)) < 200) {
+                sol = std::min(sol, x);
+                sag = std::max(sag, x);
+                if (ilk_satir < 0) ilk_satir = y;
+            }
+    ASSERT_GE(sag, 0) << "no chart on the page";
+    EXPECT_GE(sol, 1 * cm - 1);
+    EXPECT_LE(sol, 1.5 * cm);
+    EXPECT_LE(sag, 20 * cm + 1);
+    EXPECT_GE(sag, 19.5 * cm);
+    EXPECT_GE(ilk_satir, 4.5 * cm - 1);
+    EXPECT_LE(ilk_satir, 5 * cm);
 }

@@ -274,9 +274,16 @@ TEST_F(CeteleKagidi, DugmeHatayiYutarPencereAyakta) {
     QFile engel("Çıktılar");
     ASSERT_TRUE(engel.open(QIODevice::WriteOnly));
     engel.close();
-    CiktiYakala hata(true);
+    {
+        CiktiYakala hata(true);
+        buton(t->ust_panel, "PDF OLUŞTUR")->click();
+        EXPECT_FALSE(hata.al().empty());
+    }
+    // The same window goes on: once the way is clear its button writes the worksheet.
+    ASSERT_TRUE(QFile::remove("Çıktılar"));
     buton(t->ust_panel, "PDF OLUŞTUR")->click();
-    EXPECT_FALSE(hata.al().empty());
+    EXPECT_EQ(QDir("Çıktılar").entryList({"*.pdf"}).size(), 1);
+    EXPECT_TRUE(t->windowTitle().startsWith("Çetele Tablosu PDF HAZIR: ")) << t->windowTitle().toStdString();
 }
 
 // ---- Rows and texts inside the frame -----------------------------------------------------------

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <sqlite3.h>
+
 using GrafikDepo = GeciciDizinTesti;
 
 TEST_F(GrafikDepo, IlkAcilistaTabloBosVeKayitYok) {
@@ -52,10 +54,49 @@ TEST_F(GrafikDepo, TurBuyukKucukHarfeDuyarli) {
     EXPECT_FALSE(db.son_kaydi_getir("NesneGrafigi").has_value());
 }
 
-TEST_F(GrafikDepo, VeritabaniOlmayanDosyaHataVerirBaglantiKullanilabilirKalir) {
+TEST_F(GrafikDepo, VeritabaniOlmayanDosyadaKurucuHataVerir) {
     QFile f(VERITABANI_DOSYASI);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(4096, 'x'));
     f.close();
-    EXPECT_THROW(GrafikDB(), VeritabaniHatasi);
+    try {
+        GrafikDB db;
+        FAIL() << "no error";
+    } catch (const VeritabaniHatasi& e) {
+        EXPECT_STREQ(e.what(), "file is not a database");
+    }
+}
+
+// A failed operation leaves no statement or transaction behind: once the table is back, the same
+// connection saves and reads again.
+TEST_F(GrafikDepo, TabloYokkenIkiIslemHataVerirBaglantiKullanilabilirKalir) {
+    GrafikDB db;
+    db.kaydet("SekilGrafigi", "eski", "", "", 1, "", "{}");
+    db.conn.calistir("DROP TABLE grafikler");
+    for (int tekrar = 0; tekrar < 2; ++tekrar) {
+        try {
+            db.kaydet("SekilGrafigi", "kayıp", "", "", 1, "", "{}");
+            ADD_FAILURE() << "kaydet raised nothing";
+        } catch (const VeritabaniHatasi& e) {
+            EXPECT_STREQ(e.what(), "no such table: grafikler");
+        }
+        try {
+            (void)db.son_kaydi_getir("SekilGrafigi");
+            ADD_FAILURE() << "son_kaydi_getir raised nothing";
+        } catch (const VeritabaniHatasi& e) {
+            EXPECT_STREQ(e.what(), "no such table: grafikler");
+        }
+        EXPECT_TRUE(sqlite3_get_autocommit(db.conn.ham())) << "a transaction stayed open";
+    }
+
+    db.conn.calistir(
+        "CREATE TABLE grafikler (id INTEGER PRIMARY KEY AUTOINCREMENT, tur TEXT, baslik TEXT, x_eksen TEXT, "
+        "y_eksen TEXT, birim REAL, etiketler TEXT, detaylar TEXT, tarih TEXT)");
+    db.kaydet("SekilGrafigi", "yeni", "", "", 1, "", "{}");
+    const auto kayit = db.son_kaydi_getir("SekilGrafigi");
+    ASSERT_TRUE(kayit.has_value());
+    EXPECT_EQ((*kayit)[2].toString(), QStringLiteral("yeni"));
+    // Committed: another connection sees it.
+    Veritabani baska(VERITABANI_DOSYASI);
+    EXPECT_EQ(baska.tek_satir("SELECT baslik FROM grafikler").value(0).toString(), QStringLiteral("yeni"));
 }

@@ -173,7 +173,7 @@ TEST_F(SiklikDepo, YabanciDegerlerMetinOlarakGelir) {
     EXPECT_EQ(p.soru_metinleri(), (QStringList{QStringLiteral("a"), QStringLiteral("3")}));
 }
 
-TEST_F(SiklikDepo, YazilamayanVeritabaniSatirEklemezBasligiDegistirmez) {
+TEST_F(SiklikDepo, YazilamayanVeritabaniHataBildirirBasligiDegistirmez) {
     SiklikPenceresi p;
     const QString once = p->windowTitle();
     QFile::remove(QStringLiteral("grafik_verileri.db"));

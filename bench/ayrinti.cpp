@@ -96,20 +96,23 @@ void BM_PngOku(benchmark::State& state) {
 }
 BENCHMARK(BM_PngOku)->Name("Ayrinti/sutun/3_png_oku")->Unit(benchmark::kMillisecond);
 
-// A page with the picture alone, finished in memory: reading the PNG and Qt's PDF writer
-// embedding it (its own zlib pass over the unfiltered pixels).
+// A page with the picture alone, finished in memory: the PNG's data taken as it is, or (argument
+// 0, the path of any other picture) decoded and compressed again by Qt's PDF writer.
 void BM_PdfResim(benchmark::State& state) {
     CalismaOrtami ortam;
     grafik::png_kaydet(sutun_figuru(ortam), PNG);
+    Tuval::png_dogrudan_gomulsun(state.range(0) != 0);
     qsizetype n = 0;
     for (auto _ : state) {
         Tuval t;
         t.draw_image(PNG, 1 * cm, A4_YUKSEKLIK - 14 * cm, 19 * cm, 9.5 * cm);
         n = t.bitir().size();
     }
+    Tuval::png_dogrudan_gomulsun(true);
     state.counters["pdf_kib"] = n / 1024.0;
 }
-BENCHMARK(BM_PdfResim)->Name("Ayrinti/sutun/4_pdf_resim_gom")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfResim)->Name("Ayrinti/sutun/4_pdf_resim_gom")->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfResim)->Name("Ayrinti/sutun/4_pdf_resim_gom_cozerek")->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The same page with only a text on it: what a page costs without the picture.
 void BM_PdfYazi(benchmark::State& state) {

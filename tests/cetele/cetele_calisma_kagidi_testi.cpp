@@ -106,7 +106,7 @@ TEST_F(CeteleKagidi, SatirYuksekligiIsaretSatirlarina) {
     const std::vector<Durum> durumlar{{"0", 0.7, 0},   {"", 0.7, 0},     {"abc", 0.7, 0},  {"3.5", 0.7, 0},
                                       {"-5", 0.7, 0},  {"-27", 0.7, 0},  {"25", 0.7, 25},  {"35", 0.7, 35},
                                       {"36", 1.4, 36}, {"51", 1.4, 51},  {"71", 2.1, 71},  {"77", 2.1, 77},
-                                      {" 4 ", 0.7, 4}, {"1_0", 0.7, 10}};
+                                      {" 4 ", 0.7, 4}, {"1_0", 0.7, 0},   {"1e1", 0.7, 0}};
     for (const auto& d : durumlar) {
         satirlari_doldur(*t, "Tek", {d.adet});
         const auto k = kaydet();

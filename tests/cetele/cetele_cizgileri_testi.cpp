@@ -94,7 +94,11 @@ TEST(CeteleCizgileri, SayiyaDonenDegerler) {
     };
     for (const auto& d : std::vector<Durum>{{QVariant(QStringLiteral(" 12 ")), 12},
                                             {QVariant(QStringLiteral("+7")), 7},
-                                            {QVariant(QStringLiteral("1_2")), 12},
+                                            {QVariant(QStringLiteral("\u3000" "8" "\u00a0")), 8},
+                                            {QVariant(QStringLiteral("1_2")), 0},
+                                            {QVariant(QStringLiteral("1e1")), 0},
+                                            {QVariant(QStringLiteral("inf")), 0},
+                                            {QVariant(QStringLiteral("\u200b" "6")), 0},
                                             {QVariant(3.5), 3},
                                             {QVariant(9.99), 9},
                                             {QVariant(7LL), 7}}) {

@@ -97,7 +97,9 @@ TEST_F(NesneTesti, BirimVeAdetKesmeleri) {
     };
     for (const Durum& d : {Durum{"0", 0.0, "1", "7.8", "7"}, Durum{"2.5", 2.5, "2", "-2.5", "-2"},
                            Durum{" 3 ", 3.0, "3", "", "0"}, Durum{"", 1.0, "1", "1e3", "1000"},
-                           Durum{"-4.9", -4.9, "-4", "abc", "?"}}) {
+                           Durum{"-4.9", -4.9, "-4", "abc", "?"}, Durum{"0.5", 0.5, "0.5", "3", "3"},
+                           Durum{"-0.25", -0.25, "-0.25", "3", "3"}, Durum{"1e-5", 1e-5, "1e-05", "2", "2"},
+                           Durum{"1e-400", 0.0, "1", "2", "2"}}) {
         SCOPED_TRACE(d.birim + " / " + d.adet);
         satirlari_kur("A", "1");
         w->entry_birim_degeri->setText(d.birim);
@@ -118,7 +120,7 @@ TEST_F(NesneTesti, BirimVeAdetKesmeleri) {
 }
 
 TEST_F(NesneTesti, SayiOlmayanBirimKaydedilmez) {
-    for (const char* birim : {"   ", "1,5", "bir"}) {
+    for (const char* birim : {"   ", "1,5", "bir", "inf", "Infinity", "nan", "1_0", "1e400", "-1e400"}) {
         satirlari_kur("A", "1");
         w->entry_birim_degeri->setText(birim);
         const QString baslik = w->windowTitle();

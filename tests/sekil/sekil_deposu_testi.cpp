@@ -84,12 +84,34 @@ TEST_P(SekilBirimKaydiTesti, BirimSaklanirVeTamSayiGelir) {
 
 INSTANTIATE_TEST_SUITE_P(Durumlar, SekilBirimKaydiTesti,
                          ::testing::Values(BirimKaydi{"", 1, "1"}, BirimKaydi{"2.5", 2.5, "2"},
-                                           BirimKaydi{"0.5", 0.5, "0"}, BirimKaydi{"0", 0, "1"},
-                                           BirimKaydi{" -1.5 ", -1.5, "-1"}, BirimKaydi{"1e20", 1e20, "100000000000000000000"}));
+                                           BirimKaydi{"0", 0, "1"}, BirimKaydi{" -1.5 ", -1.5, "-1"},
+                                           BirimKaydi{"1e20", 1e20, "100000000000000000000"},
+                                           BirimKaydi{"1e-400", 0, "1"},
+                                           // A whole part of 0 would make every drawing divide by zero.
+                                           BirimKaydi{"0.5", 0.5, "0.5"}, BirimKaydi{"-0.5", -0.5, "-0.5"},
+                                           BirimKaydi{"0.999", 0.999, "0.999"}, BirimKaydi{"1e-5", 1e-5, "1e-05"},
+                                           BirimKaydi{"5e-324", 5e-324, "5e-324"}));
+
+// A restored unit below 1 draws as it was saved instead of dividing by zero.
+TEST_F(SekilTesti, KucukBirimGeriGelinceCizilir) {
+    p->entry_birim_degeri->setText(QStringLiteral("0.5"));
+    satirlar(QStringLiteral("a, b"), {{"Kare", "3"}, {"Daire", "1.5"}});
+    p->verileri_db_kaydet();
+    auto* yeni = new SekilGrafigiTezgahi(ana);
+    yeni->db_verilerini_yukle();
+    yeni->grafik_ciz();
+    ASSERT_TRUE(yeni->son_figur());
+    const auto& cizimler = yeni->son_figur()->eksen_ptr()->cizimler();
+    std::vector<long long> isaretler;
+    for (const auto& c : cizimler)
+        if (const auto* i = std::get_if<grafik::Isaretler>(&c)) isaretler.push_back(i->dizi->adet);
+    // The counts come back truncated (3 and 1), each over the unit 0.5.
+    EXPECT_EQ(isaretler, (std::vector<long long>{6, 2}));
+}
 
 TEST_F(SekilTesti, SayiOlmayanBirimKaydetmez) {
     p->title(QStringLiteral("önce"));
-    for (const char* birim : {"1,5", "abc", "   "}) {
+    for (const char* birim : {"1,5", "abc", "   ", "inf", "-Infinity", "nan", "1_0", "1e400", "-1e400"}) {
         p->entry_birim_degeri->setText(QString::fromUtf8(birim));
         EXPECT_THROW(p->verileri_db_kaydet(), std::exception) << birim;
     }

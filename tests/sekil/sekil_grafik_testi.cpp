@@ -166,6 +166,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BirimDurumu{"", "3", 3, "1", {"1", "2", "3"}},
                       BirimDurumu{"abc", "3", 3, "1", {"1", "2", "3"}},
                       BirimDurumu{"1,5", "3", 3, "1", {"1", "2", "3"}},
+                      BirimDurumu{"nan", "3", 3, "1", {"1", "2", "3"}},
+                      BirimDurumu{"inf", "3", 3, "1", {"1", "2", "3"}},
+                      BirimDurumu{"-Infinity", "3", 3, "1", {"1", "2", "3"}},
+                      BirimDurumu{"1_0", "3", 3, "1", {"1", "2", "3"}},
                       BirimDurumu{"2.5", "7", 2, "2", {"2", "5"}},
                       BirimDurumu{" 2 ", "7.9", 3, "2", {"2", "4", "6"}},
                       BirimDurumu{"0.5", "1.5", 3, "0", {"0", "1", "1"}},
@@ -259,8 +263,9 @@ TEST_P(SekilHataTesti, CizimBiterAlanBosKalir) {
 
 INSTANTIATE_TEST_SUITE_P(Durumlar, SekilHataTesti,
                          ::testing::Values(HataDurumu{"0", "4"}, HataDurumu{"", ""}, HataDurumu{"", "4,5"},
-                                           HataDurumu{"", "abc"}, HataDurumu{"nan", "4"},
-                                           HataDurumu{"1e-320", "1e300"}));
+                                           HataDurumu{"", "abc"}, HataDurumu{"", "nan"}, HataDurumu{"", "inf"},
+                                           HataDurumu{"", "-Infinity"}, HataDurumu{"", "1_0"},
+                                           HataDurumu{"1e-320", "1e300"}, HataDurumu{"1e400", "1e400"}));
 
 TEST_F(SekilTesti, EtiketsizCizimFigurYapmaz) {
     satirlar(QStringLiteral("A"), {{"Kare", "2"}});
@@ -289,10 +294,15 @@ struct BuyukDurum {
     QString not_sayisi;
 };
 
+void PrintTo(const BuyukDurum& d, std::ostream* o) {
+    *o << "birim '" << d.birim.toStdString() << "', adet '" << d.adet.toStdString() << "'";
+}
+
 class SekilBuyukSayiTesti : public SekilTesti, public ::testing::WithParamInterface<BuyukDurum> {};
 
 // Up to 100 markers a row is drawn as it is; beyond, each marker stands for a rounder multiple of
-// the unit (at most 40 markers a row), and the note says which.
+// the unit (at most 40 markers a row), and the note says which: markers times the noted unit come
+// as close to the count as one marker allows, and an exact multiple keeps every marker.
 TEST_P(SekilBuyukSayiTesti, SinirliVeOkunur) {
     const auto& d = GetParam();
     p->entry_birim_degeri->setText(d.birim);
@@ -302,17 +312,37 @@ TEST_P(SekilBuyukSayiTesti, SinirliVeOkunur) {
     EXPECT_EQ(sira_sayilari(f).at(2.0), d.isaret);
     EXPECT_EQ(not_metni(f), "Her şekil " + d.not_sayisi + " nesneyi göstermektedir.");
     EXPECT_EQ(tikler(f.eksen_ptr()->x).size(), static_cast<std::size_t>(d.isaret));
+    EXPECT_EQ(metinler(f.eksen_ptr()->x.tik_etiketleri).size(), d.isaret);
     grafik::PngAyarlari ayarlar;
     ayarlar.boyut_inc = QSizeF(10, 3);
     const QImage resim = grafik::png_goruntusu(f, ayarlar);
     EXPECT_FALSE(resim.isNull());
 }
 
-INSTANTIATE_TEST_SUITE_P(Durumlar, SekilBuyukSayiTesti,
-                         ::testing::Values(BuyukDurum{"1", "100", 100, "1"}, BuyukDurum{"1", "101", 20, "5"},
-                                           BuyukDurum{"1", "1000000000", 20, "50000000"},
-                                           BuyukDurum{"3", "1e12", 33, "30000000000"},
-                                           BuyukDurum{"1e-300", "7.7e0", 38, "0.2"}));
+INSTANTIATE_TEST_SUITE_P(
+    Durumlar, SekilBuyukSayiTesti,
+    ::testing::Values(BuyukDurum{"1", "100", 100, "1"}, BuyukDurum{"1", "101", 20, "5"},
+                      BuyukDurum{"1", "1000000000", 20, "50000000"}, BuyukDurum{"3", "1e12", 33, "30000000000"},
+                      BuyukDurum{"1e-300", "7.7e0", 38, "0.2"},
+                      // Exact multiples of the noted unit whose binary quotients fall just short.
+                      BuyukDurum{"1.1", "1100", 20, "55"}, BuyukDurum{"0.01", "1.15", 23, "0.05"},
+                      BuyukDurum{"0.07", "59.5", 17, "3.5"}, BuyukDurum{"1e-5", "0.85", 17, "0.05"},
+                      BuyukDurum{"0.1", "30000", 30, "1000"}, BuyukDurum{"1.1", "1150", 20, "55"},
+                      // Near the top of what the entry holds.
+                      BuyukDurum{"1e300", "1.5e308", 30, "5" + QString(306, QLatin1Char('0'))},
+                      BuyukDurum{"-2", "-4000", 40, "-100"}));
+
+// The smallest units the entry holds have only a few bits: counted in decimals, exact multiples
+// still keep every marker.
+TEST_F(SekilTesti, AltNormalBirimdeKatlarKesin) {
+    p->entry_birim_degeri->setText(QStringLiteral("1e-320"));
+    satirlar(QStringLiteral("A, B, C"), {{"Kare", "1e-317"}, {"Kare", "3e-318"}, {"Kare", "2.4e-318"}});
+    p->grafik_ciz();
+    const grafik::Figur& f = *p->son_figur();
+    EXPECT_EQ(sira_sayilari(f), (std::map<double, long long>{{3, 20}, {2, 6}, {1, 4}}));
+    EXPECT_EQ(not_metni(f), QStringLiteral("Her şekil 5e-319 nesneyi göstermektedir."));
+    EXPECT_EQ(metinler(f.eksen_ptr()->x.tik_etiketleri).last(), QStringLiteral("1e-317"));
+}
 
 TEST_F(SekilTesti, BuyukSayidaEtiketlerSeyrek) {
     satirlar(QStringLiteral("A"), {{"Kare", "1000000000"}});

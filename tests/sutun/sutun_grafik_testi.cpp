@@ -60,6 +60,15 @@ TEST_F(SutunGrafikTesti, DuzeylerTiklerVeAraliklar) {
         {"A", {" 7 "}, {1}, {0}, {"7"}, {0, 2}, {-1, 1}},
         {"A,B", {"1000000000", "0.00001"}, {2, 1}, {0, 1}, {"1e-05", "1000000000"}, {0, 3}, {-1, 2}},
         {"A,B", {"0.25", "-0"}, {2, 1}, {0, 1}, {"0", "0.25"}, {0, 3}, {-1, 2}},
+        // Whole counts keep all their digits, however large.
+        {"A,B,C,D",
+         {"1e16", "12345678901234567890", "-1e16", "9999999999999998"},
+         {3, 4, 1, 2},
+         {0, 1, 2, 3},
+         {"-10000000000000000", "9999999999999998", "10000000000000000", "12345678901234567168"},
+         {0, 5},
+         {-1, 4}},
+        {"A,B", {"1e22", "2.5e16"}, {2, 1}, {0, 1}, {"25000000000000000", "10000000000000000000000"}, {0, 3}, {-1, 2}},
         // A twice: one position, both bars read the last A row; the range still counts 3 labels.
         {"A,B,A", {"1", "2", "3"}, {2, 1, 2}, {0, 1, 0}, {"2", "3"}, {0, 3}, {-1, 3}},
     };
@@ -197,7 +206,7 @@ TEST_F(SutunGrafikTesti, RenklerHerCizimdeYenidenSecilir) {
 }
 
 TEST_F(SutunGrafikTesti, SayiOlmayanAdetHataVeBosAlan) {
-    for (const char* adet : {"3,5", "   ", "üç", "nan", "1e", "--3"}) {
+    for (const char* adet : {"3,5", "   ", "üç", "nan", "inf", "-Infinity", "1_0", "1e", "0x10", "--3"}) {
         satirlar("A, B", {"2", "1"});
         p->grafik_ciz();  // a chart on screen first
         ASSERT_NE(p->canvas_frame->findChild<FigurWidget*>(), nullptr);
@@ -283,7 +292,7 @@ TEST_F(SutunGrafikTesti, BuyukGirdilerSinirliCizimVeEtiket) {
     }
     adetler[0] = "1e308";
     adetler[1] = "1e400";  // beyond the range: infinite
-    adetler[2] = "-inf";
+    adetler[2] = "-1e400";
     adetler[3] = "0." + QString(5000, '3');
     satirlar(etiketler.join(","), adetler);
     const Eksen& ax = *ciz().eksen_ptr();

@@ -7,6 +7,7 @@
 #include "common/veritabani.h"
 #include "shell/baslat.h"
 #include "workbenches/nesne/nesne_grafigi_tezgahi.h"
+#include "workbenches/sekil/sekil_grafigi_tezgahi.h"
 
 #include <QApplication>
 #include <QFile>
@@ -544,24 +545,39 @@ std::vector<AdetDurumu> adet_durumlari() {
     // Bar chart: a count must read as a number (empty is 0). The frequency table prints any
     // text; so does the tally table, but for a count whose marks would take more than ten pages.
     // Shape and picture charts refuse empty and unreadable counts, and their loads truncate what
-    // they read (empty gives 0) and stop at what they cannot read.
-    const char* adetler[] = {"1000000000", "-5", "3,5", "   ", ""};
-    const bool yazilir[5][5] = {
-        {true, true, false, false, true},  {true, true, true, true, true},     {false, true, true, true, true},
-        {true, true, false, false, false}, {true, true, false, false, false},
+    // they read (empty gives 0) and stop at what they cannot read. Spelled-out values and digit
+    // groups are no numbers anywhere.
+    struct Satir {
+        const char* adet;
+        bool yazilir[5];
+        const char* sekil_geri;  // what the shape and picture charts restore
     };
-    const char* sekil_geri[] = {"1000000000", "-5", nullptr, nullptr, "0"};
+    const Satir satirlar[] = {
+        {"1000000000", {true, true, false, true, true}, "1000000000"},
+        {"-5", {true, true, true, true, true}, "-5"},
+        {"3,5", {false, true, true, false, false}, nullptr},
+        {"   ", {false, true, true, false, false}, nullptr},
+        {"", {true, true, true, false, false}, "0"},
+        {"nan", {false, true, true, false, false}, nullptr},
+        {"inf", {false, true, true, false, false}, nullptr},
+        {"-Infinity", {false, true, true, false, false}, nullptr},
+        {"1_0", {false, true, true, false, false}, nullptr},
+    };
     std::vector<AdetDurumu> l;
     for (int t = 0; t < 5; ++t)
-        for (int a = 0; a < 5; ++a) l.push_back({t, adetler[a], yazilir[t][a], t < 3 ? adetler[a] : sekil_geri[a]});
+        for (const Satir& a : satirlar) l.push_back({t, a.adet, a.yazilir[t], t < 3 ? a.adet : a.sekil_geri});
     return l;
 }
 
 std::string adet_adi(const ::testing::TestParamInfo<AdetDurumu>& i) {
-    const char* adlar[] = {"milyar", "eksi5", "virgullu", "bosluklar", "bos"};
-    const QString a = QString::fromUtf8(i.param.adet);
-    int k = a == "1000000000" ? 0 : a == "-5" ? 1 : a == "3,5" ? 2 : a.isEmpty() ? 4 : 3;
-    return suruculer()[i.param.tezgah].sinif.toStdString() + "_" + adlar[k];
+    const std::pair<const char*, const char*> adlar[] = {
+        {"1000000000", "milyar"}, {"-5", "eksi5"}, {"3,5", "virgullu"}, {"   ", "bosluklar"}, {"", "bos"},
+        {"nan", "nan"},           {"inf", "inf"},  {"-Infinity", "eksi_sonsuz"},           {"1_0", "alt_cizgili"},
+    };
+    std::string ad = "?";
+    for (const auto& [adet, isim] : adlar)
+        if (std::string(adet) == i.param.adet) ad = isim;
+    return suruculer()[i.param.tezgah].sinif.toStdString() + "_" + ad;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sayilar, Adetler, ::testing::ValuesIn(adet_durumlari()), adet_adi);
@@ -684,6 +700,85 @@ INSTANTIATE_TEST_SUITE_P(
                   true, true},
         BozukJson{4, "UPDATE grafikler SET detaylar='\"metin\"' WHERE tur='NesneGrafigi'", "Nesne Grafiği Hatası: ",
                   false, true, true}));
+
+// ---- Units of the shape and picture charts -------------------------------------------------------
+
+struct BirimDurumu {
+    int tezgah;
+    const char* birim;
+    const char* geri;       // the unit a restored window shows; nullptr: the save refuses it
+    const char* not_sayisi; // the number in the note of the restored window's chart
+};
+
+void PrintTo(const BirimDurumu& d, std::ostream* o) { *o << d.tezgah << " '" << d.birim << "'"; }
+
+class Birimler : public Hata, public ::testing::WithParamInterface<BirimDurumu> {
+protected:
+    // The note under the chart that the window drew last.
+    static QString not_metni(Tezgah* t) {
+        const std::optional<grafik::Figur>* f = nullptr;
+        if (auto* s = dynamic_cast<SekilGrafigiTezgahi*>(t)) f = &s->son_figur();
+        if (auto* n = dynamic_cast<NesneGrafigiTezgahi*>(t)) f = &n->son_figur();
+        return f && *f ? (*f)->metinler().at(3).metin : QString();
+    }
+};
+
+// A unit is saved when it reads as a finite number, and a restored window draws and prints with
+// it, also alone in the batch; a unit that is no number or reads as infinite is refused by the
+// save, reported on standard error, and leaves the title and the store as they were.
+TEST_P(Birimler, KaydedilirGeriGelirBasilirYaDaReddedilir) {
+    const BirimDurumu d = GetParam();
+    const TezgahSurucusu& s = suruculer()[d.tezgah];
+    TezgahVerisi v = veri(d.tezgah);
+    v.birim = QString::fromUtf8(d.birim);
+    digerlerini_kaydet(d.tezgah);
+    Tezgah* t = ac(s);
+    ASSERT_NE(t, nullptr);
+    s.doldur(t, v);
+    const QString acilis_basligi = t->windowTitle();
+    const QStringList once = saklanan();
+    const std::string rapor = bas_hata(t, s.kaydet_butonu);
+    if (!d.geri) {
+        EXPECT_NE(rapor.find(GERI_CAGIRMA), std::string::npos) << rapor;
+        EXPECT_NE(rapor.find("'" + v.birim.toStdString() + "'"), std::string::npos) << rapor;
+        EXPECT_EQ(t->windowTitle(), acilis_basligi);
+        EXPECT_EQ(saklanan(), once);
+        return;
+    }
+    EXPECT_EQ(rapor, "");
+    EXPECT_EQ(t->windowTitle(), s.kayit_basligi);
+    EXPECT_GT(saklanan().size(), once.size());
+
+    Tezgah* g = geri_ac(s);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(s.oku(g).birim, QString::fromUtf8(d.geri));
+    EXPECT_EQ(bas_hata(g, s.pdf_butonu), "");
+    EXPECT_EQ(pdfler().size(), 1);
+    EXPECT_TRUE(not_metni(g).contains(QStringLiteral(" %1 nesneyi").arg(QString::fromUtf8(d.not_sayisi))))
+        << not_metni(g);
+
+    const std::string satirlar = toplu();
+    EXPECT_EQ(satirlar.find("Toplu basımda hata: "), std::string::npos) << satirlar;
+    EXPECT_EQ(durum(), BASARILI);
+    EXPECT_EQ(pdfler().filter(s.dosya_oneki).size(), 2);
+}
+
+std::vector<BirimDurumu> birim_durumlari() {
+    std::vector<BirimDurumu> l;
+    for (int t : {3, 4}) {
+        l.push_back({t, "2.5", "2", "2"});
+        l.push_back({t, "0.5", "0.5", "0"});
+        l.push_back({t, " 0.25 ", "0.25", "0"});
+        l.push_back({t, "-0.5", "-0.5", "0"});
+        l.push_back({t, "1e-5", "1e-05", t == 3 ? "0.2" : "0"});
+        l.push_back({t, "1e-400", "1", "1"});
+        for (const char* birim : {"1e400", "-1e400", "inf", "nan", "Infinity", "1_0", "1,5"})
+            l.push_back({t, birim, nullptr, nullptr});
+    }
+    return l;
+}
+
+INSTANTIATE_TEST_SUITE_P(SekilVeNesne, Birimler, ::testing::ValuesIn(birim_durumlari()));
 
 // Stored JSON that parses but has members of unexpected kinds: whatever the load makes of it, the
 // program neither crashes nor changes what is stored, and the window goes on.

@@ -31,7 +31,8 @@ void yeniden_yaz(QLineEdit* giris, const QString& metin) {
     giris->setText(metin);
 }
 
-// The stored unit as the unit entry shows it: its whole part, or 1 for zero and null.
+// The stored unit as the unit entry shows it: its whole part (its own text when that is 0), or 1
+// for zero and null.
 QString birim_metni(const QVariant& birim) {
     if (birim.isNull()) return QStringLiteral("1");
     if (birim.typeId() == QMetaType::QString) {
@@ -43,7 +44,7 @@ QString birim_metni(const QVariant& birim) {
     }
     const double d = birim.toDouble();
     if (d == 0.0) return QStringLiteral("1");
-    return tam_sayi_metni(d);
+    return kayitli_birim_yaz(d);
 }
 
 // The whole count of a stored "adet": its text read as a number, 0 for an empty or missing value.
@@ -53,10 +54,10 @@ QString adet_metni(const Json& adet) {
         case Json::value_t::boolean: return adet.get<bool>() ? QStringLiteral("1") : QStringLiteral("0");
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
-        case Json::value_t::number_float: return tam_sayi_metni(adet.get<double>());
+        case Json::value_t::number_float: return tam_kisim_yaz(adet.get<double>());
         case Json::value_t::string: {
             const QString s = json_metni(adet);
-            return s.isEmpty() ? QStringLiteral("0") : tam_sayi_metni(ondalik_zorunlu(s));
+            return s.isEmpty() ? QStringLiteral("0") : tam_kisim_yaz(ondalik_zorunlu(s));
         }
         default:
             if (adet.empty()) return QStringLiteral("0");
@@ -83,6 +84,7 @@ void NesneGrafigiTezgahi::verileri_db_kaydet() {
     const QString y = entry_y_eksen->text();
     const QString birim_yazisi = entry_birim_degeri->text();
     const double birim = birim_yazisi.isEmpty() ? 1.0 : ondalik_zorunlu(birim_yazisi);
+    saklanacak_birimi_denetle(birim, birim_yazisi);
 
     const QString etiketler = entry_veriler->text();
     Json paket = Json::object();

@@ -150,7 +150,7 @@ void NesneGrafigiTezgahi::grafik_ciz() {
     std::vector<QString> x_etiketleri;
     for (long long k = 1; k <= max_adet; ++k) {
         duraklar.push_back(static_cast<double>(k));
-        x_etiketleri.push_back(tam_sayi_metni(static_cast<double>(k) * birim_degeri));
+        x_etiketleri.push_back(tam_kisim_yaz(static_cast<double>(k) * birim_degeri));
     }
     ax.x.tikler = duraklar;
     ax.x.tik_etiketleri = x_etiketleri;
@@ -179,7 +179,7 @@ void NesneGrafigiTezgahi::grafik_ciz() {
     metin(QStringLiteral("Grafik: "), 0.1, 0.05, "red", true);
     metin(entry_baslik->text(), 0.18, 0.05, "blue", false);
     metin(QStringLiteral("Not: "), 0.1, 0.01, "red", true);
-    metin(QStringLiteral("Her resim ") + tam_sayi_metni(birim_degeri) + QStringLiteral(" nesneyi göstermektedir."),
+    metin(QStringLiteral("Her resim ") + tam_kisim_yaz(birim_degeri) + QStringLiteral(" nesneyi göstermektedir."),
           0.16, 0.01, "blue", false);
 
     ax.konum = grafik::Kesirler{0.15, 0.15, 0.95, 0.9};

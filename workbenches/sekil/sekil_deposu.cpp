@@ -6,7 +6,6 @@
 #include "common/sayilar.h"
 #include "common/soru_satirlari.h"
 #include "common/grafik_db.h"
-#include "workbenches/sekil/tam_kisim.h"
 
 #include <QLineEdit>
 
@@ -71,6 +70,7 @@ void SekilGrafigiTezgahi::verileri_db_kaydet() {
         const auto sayi = ondalik_oku(birim_metni);
         if (!sayi) throw SayiHatasi(sayi_degil(birim_metni).toStdString());
         birim = *sayi;
+        saklanacak_birimi_denetle(birim, birim_metni);
     }
 
     Json paket = Json::object();
@@ -94,7 +94,7 @@ void SekilGrafigiTezgahi::db_verilerini_yukle() {
 
     const QVariant birim = k.value(5);
     QString birim_temiz = QStringLiteral("1");
-    if (!birim.isNull() && birim.toDouble() != 0.0) birim_temiz = tam_kisim_yaz(birim.toDouble());
+    if (!birim.isNull() && birim.toDouble() != 0.0) birim_temiz = kayitli_birim_yaz(birim.toDouble());
     entry_birim_degeri->insert_at_start(birim_temiz);
 
     entry_veriler->insert_at_start(k.value(6).toString());

@@ -4,7 +4,6 @@
 #include "common/grafik/figur_widget.h"
 #include "common/grafik/renk.h"
 #include "common/sayilar.h"
-#include "workbenches/sekil/tam_kisim.h"
 
 #include <QLayout>
 
@@ -40,21 +39,20 @@ grafik::Isaret isaret_sec(const QString& ad) {
     return Isaret::daire;
 }
 
-// A scaled unit for people: no trailing float noise (0.3 x 200 is 60, not 60.00000000000001).
-QString yuvarlak_yaz(double deger) { return sayi_yaz(QString::number(deger, 'g', 12).toDouble()); }
-
-// The smallest of 1, 2, 5, 10, 20, 50, ... that is at least `deger`.
-double yuvarlak_kat(double deger) {
-    if (!(deger > 1.0)) return 1.0;
-    const double on = std::pow(10.0, std::floor(std::log10(deger)));
-    for (double k : {1.0, 2.0, 5.0, 10.0})
-        if (k * on >= deger) return k * on;
-    return 10.0 * on;
+// The smallest of 1, 2, 5, 10, 20, 50, ... that is at least `deger`, as an exact decimal.
+Ondalik yuvarlak_kat(double deger) {
+    if (!(deger > 1.0)) return Ondalik::basamak(1, 0);
+    const int us = static_cast<int>(std::floor(std::log10(deger)));
+    const double on = std::pow(10.0, us);
+    for (int k : {1, 2, 5})
+        if (k * on >= deger) return Ondalik::basamak(k, us);
+    return Ondalik::basamak(1, us + 1);
 }
 
 struct Satir {
     double y = 0;
     grafik::Isaret sekil = grafik::Isaret::daire;
+    double adet = 0;
     double sekil_sayisi = 0;  // whole number, may be negative
 };
 
@@ -91,19 +89,25 @@ void SekilGrafigiTezgahi::grafik_ciz() {
         Satir s;
         s.y = n - i;
         s.sekil = isaret_sec(kayit->sekil->get());
+        s.adet = *adet;
         s.sekil_sayisi = std::trunc(bolum);
         satirlar.push_back(s);
         max_sekil = std::max(max_sekil, s.sekil_sayisi);
     }
 
-    // Beyond the cap every marker stands for `kat` units.
-    double kat = 1.0;
-    if (max_sekil > EN_FAZLA_SEKIL) {
-        kat = yuvarlak_kat(max_sekil / OLCEKLI_EN_FAZLA);
-        for (Satir& s : satirlar) s.sekil_sayisi = std::trunc(s.sekil_sayisi / kat);
-        max_sekil = std::trunc(max_sekil / kat);
+    // Beyond the cap every marker stands for a rounder multiple of the unit, the one the note
+    // names. The rows are counted against that noted unit in exact decimals: binary rounding of
+    // a unit such as 0.1 would otherwise drop the last marker of an exact multiple.
+    const bool olcekli = max_sekil > EN_FAZLA_SEKIL;
+    Ondalik birim_notu;
+    if (olcekli) {
+        birim_notu = Ondalik::kisa(birim_degeri).carp(yuvarlak_kat(max_sekil / OLCEKLI_EN_FAZLA));
+        max_sekil = 0;
+        for (Satir& s : satirlar) {
+            s.sekil_sayisi = static_cast<double>(Ondalik::kisa(s.adet).kac_kat(birim_notu));
+            max_sekil = std::max(max_sekil, s.sekil_sayisi);
+        }
     }
-    const double birim_gercek = birim_degeri * kat;
 
     ax.kenar(grafik::Taraf::sol).veri_konumu = 0.0;
     ax.kenar(grafik::Taraf::alt).veri_konumu = 0.5;
@@ -151,19 +155,21 @@ void SekilGrafigiTezgahi::grafik_ciz() {
     const long long son_durak = static_cast<long long>(max_sekil);
     // Scaled rows label only every `adim`-th tick, so the labels do not run into each other.
     long long adim = 1;
-    if (kat > 1.0) {
-        const double en_genis = 0.6 * 9 * yuvarlak_yaz(son_durak * birim_gercek).size() + 6;  // points
+    if (olcekli) {
+        const QString en_uzun = birim_notu.carp(static_cast<unsigned long long>(son_durak)).yaz();
+        const double en_genis = 0.6 * 9 * en_uzun.size() + 6;  // points
         const double aralik = 0.8 * fig.genislik_inc() * 72 / (max_sekil + 0.5);
-        adim = static_cast<long long>(yuvarlak_kat(en_genis / aralik));
+        adim = static_cast<long long>(yuvarlak_kat(en_genis / aralik).deger());
     }
     std::vector<double> duraklar;
     std::vector<QString> x_etiketleri;
     for (long long k = 1; k <= son_durak; ++k) {
         duraklar.push_back(static_cast<double>(k));
-        if (kat == 1.0)
+        if (!olcekli)
             x_etiketleri.push_back(tam_kisim_yaz(k * birim_degeri));
         else
-            x_etiketleri.push_back(k % adim == 0 ? yuvarlak_yaz(k * birim_gercek) : QString());
+            x_etiketleri.push_back(k % adim == 0 ? birim_notu.carp(static_cast<unsigned long long>(k)).yaz()
+                                                 : QString());
     }
     ax.x.tikler = duraklar;
     ax.x.tik_etiketleri = x_etiketleri;
@@ -183,8 +189,8 @@ void SekilGrafigiTezgahi::grafik_ciz() {
     ax.ekle(x_oku);
 
     QString birim_yazi = QStringLiteral("1");
-    if (kat > 1.0) {
-        birim_yazi = yuvarlak_yaz(birim_gercek);
+    if (olcekli) {
+        birim_yazi = birim_notu.yaz();
     } else {
         const QString metin = entry_birim_degeri->text().isEmpty() ? QStringLiteral("1") : entry_birim_degeri->text();
         if (const auto sayi = ondalik_oku(metin); sayi && std::isfinite(*sayi)) birim_yazi = tam_kisim_yaz(*sayi);

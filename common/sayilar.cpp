@@ -277,7 +277,7 @@ double Ondalik::deger() const {
 
 QString Ondalik::yaz() const {
     if (sifir()) return QStringLiteral("0");
-    if (static_cast<int>(rakamlar.size()) - 1 <= us) {
+    if (static_cast<int>(rakamlar.size()) - 1 <= us && us < 16) {
         std::string s = rakamlar + std::string(static_cast<std::size_t>(us + 1 - static_cast<int>(rakamlar.size())), '0');
         if (eksi) s.insert(0, "-");
         return QString::fromStdString(s);

@@ -73,7 +73,8 @@ struct Ondalik {
     long long kac_kat(const Ondalik& birim) const;
 
     double deger() const;
-    // As sayi_yaz writes the same value: whole numbers in all their digits, others as the
-    // shortest text (plain from 0.0001 to below 10^16, otherwise with an exponent).
+    // For a chart note: whole numbers below 10^16 in digits without a point, everything else
+    // in the layout of the shortest text (plain from 0.0001 to below 10^16, otherwise with an
+    // exponent: "5e+306", "5e-319"), so that a note stays one short line.
     QString yaz() const;
 };

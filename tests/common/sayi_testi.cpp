@@ -169,7 +169,7 @@ struct KatDurumu {
     double birim;       // read from the shortest text of each
     int kat_rakami;     // the unit is multiplied by kat_rakami x 10^kat_ussu
     int kat_ussu;
-    std::string not_birimi;
+    const char* not_birimi;
     long long beklenen;
 };
 }  // namespace
@@ -187,10 +187,10 @@ TEST(Sayilar, OndalikKatlarKesin) {
         {7.7, 1e-300, 2, 299, "0.2", 38},
         {1e-317, 1e-320, 5, 1, "5e-319", 20},
         {4e-322, 5e-324, 2, 1, "1e-322", 4},
-        {1.2e308, 3e305, 1, 1, "3" + std::string(306, '0'), 40},
+        {1.2e308, 3e305, 1, 1, "3e+306", 40},
         {123.456789012345, 1.23456789012345, 1, 1, "12.3456789012345", 10},
         {0.7, 0.07, 1, 0, "0.07", 10},
-        {1e300, 1e-10, 5, 300, "5" + std::string(290, '0'), 2000000000},
+        {1e300, 1e-10, 5, 300, "5e+290", 2000000000},
         {1e300, 1e-300, 1, 0, "1e-300", 1000000000000000},  // saturates
         {0, 0.1, 1, 3, "100", 0},
         {99.99, 100, 1, 0, "100", 0},
@@ -206,7 +206,7 @@ TEST(Sayilar, OndalikKatlarKesin) {
 TEST(Sayilar, OndalikYazimVeCarpim) {
     const std::tuple<double, unsigned long long, const char*> durumlar[] = {
         {0.1, 3, "0.3"},     {0.2, 40, "8"},       {5e-05, 2, "0.0001"},   {1e-05, 3, "3e-05"},
-        {2.5, 4, "10"},      {-0.25, 7, "-1.75"},  {1e15, 20, "20000000000000000"},
+        {2.5, 4, "10"},      {-0.25, 7, "-1.75"},  {1e15, 9, "9000000000000000"}, {1e15, 20, "2e+16"},
         {1.5, 0, "0"},       {3e-320, 7, "2.1e-319"},
     };
     for (const auto& [x, k, beklenen] : durumlar) EXPECT_EQ(Ondalik::kisa(x).carp(k).yaz().toStdString(), beklenen);

@@ -329,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BuyukDurum{"0.07", "59.5", 17, "3.5"}, BuyukDurum{"1e-5", "0.85", 17, "0.05"},
                       BuyukDurum{"0.1", "30000", 30, "1000"}, BuyukDurum{"1.1", "1150", 20, "55"},
                       // Near the top of what the entry holds.
-                      BuyukDurum{"1e300", "1.5e308", 30, "5" + QString(306, QLatin1Char('0'))},
+                      BuyukDurum{"1e300", "1.5e308", 30, "5e+306"},
                       BuyukDurum{"-2", "-4000", 40, "-100"}));
 
 // The smallest units the entry holds have only a few bits: counted in decimals, exact multiples

@@ -6,7 +6,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
 
 QFont yazi_tipi(const QString& aile, int boyut_px, bool kalin, bool italik) {
     QFont f = aile.isEmpty() ? QFont() : QFont(aile);
@@ -19,10 +24,16 @@ QFont yazi_tipi(const QString& aile, int boyut_px, bool kalin, bool italik) {
 Giris::Giris(QWidget* parent, int width, const QString& placeholder_text) : QLineEdit(parent) {
     setFixedSize(width, VARSAYILAN_YUKSEKLIK);
     setPlaceholderText(placeholder_text);
+    // QLineEdit's own limit (32767) would cut a long stored text, and the next save would keep the cut.
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 void Giris::text_color(const QString& renk_adi) {
-    setStyleSheet(QStringLiteral("QLineEdit { color: %1; }").arg(renk(renk_adi).name()));
+    // The palette, not a style sheet: a sheet's colour tints the placeholder as well.
+    QPalette p = palette();
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        p.setColor(g, QPalette::Text, renk(renk_adi));
+    setPalette(p);
 }
 
 Buton::Buton(QWidget* parent, const QString& text, const ButonRenkleri& renkler, int width, int height)
@@ -43,11 +54,8 @@ void Buton::command(std::function<void()> komut) { komut_ = std::move(komut); }
 void Buton::configure_colors(const ButonRenkleri& renkler) {
     renkler_ = renkler;
     const QString fg = renkler.fg_color.isEmpty() ? QString(BUTON_RENGI) : renk(renkler.fg_color).name();
-    QString hover;
-    if (!renkler.hover_color.isEmpty())
-        hover = renk(renkler.hover_color).name();
-    else
-        hover = renkler.fg_color.isEmpty() ? QString(BUTON_UZERINDE_RENGI) : fg;
+    const QString hover =
+        renkler.hover_color.isEmpty() ? QString(BUTON_UZERINDE_RENGI) : renk(renkler.hover_color).name();
     const QString yazi = renkler.text_color.isEmpty() ? QString(BUTON_METIN_RENGI) : renk(renkler.text_color).name();
     // Self-contained, so the button looks the same with or without the application's sheet;
     // its size comes from setFixedSize, not from the sheet.
@@ -70,10 +78,24 @@ QSize Buton::sizeHint() const {
 }
 
 Etiket::Etiket(QWidget* parent, const QString& text, const QString& text_color_adi, int width)
-    : QLabel(text, parent) {
-    if (width > 0) setFixedWidth(width);
+    : QLabel(parent), genislik_(width) {
+    setTextFormat(Qt::PlainText);
+    setText(text);
+    if (width > 0) setSizePolicy(QSizePolicy::Fixed, sizePolicy().verticalPolicy());
     setAlignment(Qt::AlignCenter);
     text_color(text_color_adi.isEmpty() ? QString(ETIKET_RENGI) : text_color_adi);
+    resize(sizeHint());  // its size before any layout has placed it
+}
+
+QSize Etiket::sizeHint() const {
+    QSize s = QLabel::sizeHint();
+    s.setWidth(std::max(s.width(), genislik_));
+    return s;
+}
+
+QSize Etiket::minimumSizeHint() const {
+    // Never narrower than its text: a squeezed centred label would lose both ends.
+    return {sizeHint().width(), QLabel::minimumSizeHint().height()};
 }
 
 void Etiket::text_color(const QString& renk_adi) {
@@ -117,8 +139,7 @@ KaydirmaliCerceve::KaydirmaliCerceve(QWidget* parent, const QString& label_text,
     auto* dis = new QVBoxLayout(this);
     dis->setContentsMargins(3, 3, 3, 3);
     dis->setSpacing(0);
-    baslik_ = new QLabel(label_text, this);
-    baslik_->setAlignment(Qt::AlignCenter);
+    baslik_ = new Etiket(this, label_text);
     baslik_->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: %2px; color: %3; padding: 2px; }")
                                .arg(KAYDIRMA_BASLIK_RENGI)
                                .arg(KOSE_YARICAPI)
@@ -139,7 +160,8 @@ KaydirmaliCerceve::KaydirmaliCerceve(QWidget* parent, const QString& label_text,
     duzen_->setAlignment(Qt::AlignTop);
     alan_->setWidget(icerik_);
     dis->addWidget(alan_, 1);
-    if (width > 0) setFixedWidth(width + 6);
+    // A caption longer than the width widens the frame, as the widget set's caption label does.
+    if (width > 0) setFixedWidth(std::max(width, baslik_->sizeHint().width()) + 6);
     if (height > 0) setFixedHeight(height + 6 + (label_text.isEmpty() ? 0 : baslik_->sizeHint().height()));
 }
 
@@ -151,21 +173,43 @@ void KaydirmaliCerceve::icerigi_temizle() {
 SecimMenusu::SecimMenusu(QWidget* parent, const QStringList& values, int width, int height) : QComboBox(parent) {
     addItems(values);
     setFixedSize(width, height);
+    // Any listed value made current (a pick, or set) replaces an unlisted one.
+    QObject::connect(this, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0) liste_disi_.reset();
+    });
     QObject::connect(this, &QComboBox::textActivated, this, [this](const QString& deger) {
         if (komut_) komut_calistir([&] { komut_(deger); });
     });
 }
 
+QString SecimMenusu::get() const { return liste_disi_ ? *liste_disi_ : currentText(); }
+
 void SecimMenusu::set(const QString& deger) {
     const int i = findText(deger);
-    if (i >= 0)
+    if (i >= 0) {
+        liste_disi_.reset();
         setCurrentIndex(i);
-    else {
-        // The widget set shows any value set on the menu, listed or not.
-        setEditable(false);
-        addItem(deger);
-        setCurrentIndex(count() - 1);
+    } else {
+        // The widget set shows any value set on the menu, listed or not, without listing it.
+        liste_disi_ = deger;
+        setCurrentIndex(-1);
     }
+    update();
 }
 
 void SecimMenusu::command(std::function<void(const QString&)> komut) { komut_ = std::move(komut); }
+
+void SecimMenusu::paintEvent(QPaintEvent* e) {
+    if (!liste_disi_) {
+        QComboBox::paintEvent(e);
+        return;
+    }
+    // QComboBox's own painting with the unlisted value as its text.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    opt.currentText = *liste_disi_;
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+}

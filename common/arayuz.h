@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QScrollArea;
 class QVBoxLayout;
@@ -22,10 +23,12 @@ class QVBoxLayout;
 // A font of the widget set: family (empty = default), size in pixels, bold or not.
 QFont yazi_tipi(const QString& aile, int boyut_px, bool kalin = false, bool italik = false);
 
-// Entry with an optional placeholder; reads as empty while it shows the placeholder.
+// Entry with an optional placeholder; reads as empty while it shows the placeholder. It holds a
+// text of any length: a stored text is never shortened on its way in.
 class Giris : public QLineEdit {
 public:
     explicit Giris(QWidget* parent, int width = 140, const QString& placeholder_text = {});
+    // Colours the typed text only; the placeholder stays the theme's grey.
     void text_color(const QString& renk);
     // The widget set's insert(0, text) on an entry.
     void insert_at_start(const QString& metin) { setText(metin + text()); }
@@ -34,7 +37,7 @@ public:
 
 struct ButonRenkleri {
     QString fg_color;     // empty: the theme's blue
-    QString hover_color;  // empty: the theme's darker blue, or fg_color when fg_color is given
+    QString hover_color;  // empty: the theme's darker blue, whatever the fill
     QString text_color;   // empty: the theme's light text
 };
 
@@ -58,13 +61,19 @@ private:
     int yukseklik_;
 };
 
-// Label: transparent background, the theme's text colour unless given.
+// Label: transparent background, the theme's text colour unless given. Its text is plain text,
+// shown as typed. A width is its least width: a longer text widens the label, never cut.
 class Etiket : public QLabel {
 public:
     explicit Etiket(QWidget* parent, const QString& text = {}, const QString& text_color = {},
                     int width = 0);
     void text_color(const QString& renk);
     void fg_color(const QString& renk);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    int genislik_;
 };
 
 // Frame with a fill colour and rounded corners, painted by itself so the colour does not leak
@@ -91,25 +100,31 @@ public:
     KaydirmaliCerceve(QWidget* parent, const QString& label_text, int width = 0, int height = 0);
     QWidget* icerik() const { return icerik_; }
     QVBoxLayout* icerik_duzeni() const { return duzen_; }
-    QLabel* baslik() const { return baslik_; }
+    Etiket* baslik() const { return baslik_; }
     // Destroys every widget inside the frame's content.
     void icerigi_temizle();
 
 private:
-    QLabel* baslik_ = nullptr;
+    Etiket* baslik_ = nullptr;
     QScrollArea* alan_ = nullptr;
     QWidget* icerik_ = nullptr;
     QVBoxLayout* duzen_ = nullptr;
 };
 
 // Option menu: a fixed list of values, one selected, a command called with the new value.
+// A value set that is not in the list is shown and read back as it is, and the list stays as
+// it was given.
 class SecimMenusu : public QComboBox {
 public:
     SecimMenusu(QWidget* parent, const QStringList& values, int width = 140, int height = 28);
-    QString get() const { return currentText(); }
+    QString get() const;
     void set(const QString& deger);
     void command(std::function<void(const QString&)> komut);
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     std::function<void(const QString&)> komut_;
+    std::optional<QString> liste_disi_;  // the value shown while it is none of the list's
 };

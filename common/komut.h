@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,10 @@ bool komut_calistir(const std::function<void()>& komut);
 
 // The report written for a failed callback (also used by the application's event safety net).
 void geri_cagirma_hatasi_yaz(const std::string& tur, const std::string& mesaj);
+
+// The kind of an error as a reader knows it: the class name without namespaces or the
+// compiler's encoding ("VeritabaniHatasi", "runtime_error").
+std::string hata_turu(const std::exception& e);
 
 class QString;
 // One line on standard output (UTF-8, line break, flushed at once).

@@ -3,6 +3,8 @@
 #include "common/ana_pencere.h"
 #include "common/gorunum.h"
 
+#include <QWindow>
+
 Tezgah::Tezgah(AnaPencere* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), master(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -21,8 +23,11 @@ void Tezgah::destroy() {
 void Tezgah::geometry(int genislik, int yukseklik) { resize(genislik, yukseklik); }
 
 void Tezgah::ust_katman(bool acik) {
-    const bool gorunur = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, acik);
-    // Changing window flags hides a visible window; bring it back as it was.
-    if (gorunur) show();
+    const Qt::WindowFlags bayraklar = acik ? (windowFlags() | Qt::WindowStaysOnTopHint)
+                                           : (windowFlags() & ~Qt::WindowStaysOnTopHint);
+    if (bayraklar == windowFlags()) return;
+    // setWindowFlags would re-create a shown window, which the window manager then places anew.
+    // Changed on the native window in place, it keeps its identity, position and size.
+    overrideWindowFlags(bayraklar);
+    if (QWindow* w = windowHandle()) w->setFlags(bayraklar);
 }

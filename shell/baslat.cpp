@@ -1,6 +1,7 @@
 #include "shell/baslat.h"
 
 #include "common/gorunum.h"
+#include "common/komut.h"
 #include "common/grafik_db.h"
 #include "shell/splash.h"
 #include "shell/velmora_uygulamasi.h"
@@ -10,12 +11,11 @@
 
 #include <cstdio>
 #include <exception>
-#include <typeinfo>
 
 namespace {
 
 [[noreturn]] void baslatma_hatasi(const char* adim, const std::exception& e) {
-    std::fprintf(stderr, "Başlatma durdu (%s): %s: %s\n", adim, typeid(e).name(), e.what());
+    std::fprintf(stderr, "Başlatma durdu (%s): %s: %s\n", adim, hata_turu(e).c_str(), e.what());
     std::fflush(stderr);
     throw 1;
 }

@@ -13,6 +13,7 @@ TEST_F(SekilTesti, SoruSatiriGorunumu) {
     auto* no = e->parentWidget()->findChild<QLabel*>(QStringLiteral("soru_numarasi"));
     ASSERT_TRUE(no);
     EXPECT_EQ(no->text(), QStringLiteral("Soru-1:"));
+    p->show();  // the width is the label's least width: a laid-out row gives it
     EXPECT_EQ(no->width(), 60);
     EXPECT_TRUE(no->alignment() & Qt::AlignHCenter);
     EXPECT_TRUE(no->font().bold());

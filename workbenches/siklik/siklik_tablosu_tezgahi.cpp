@@ -199,7 +199,6 @@ void SiklikTablosuTezgahi::satirlari_olustur() {
         yatay->setSpacing(0);
         auto* ad = new Etiket(satir, etiket, {}, 150);
         ad->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        ad->setTextFormat(Qt::PlainText);
         yatay->addWidget(ad);
         yatay->addStretch(1);
         auto* adet = new Giris(satir, 120);
@@ -226,7 +225,6 @@ void SiklikTablosuTezgahi::tablo_onizle() {
         preview_label->setObjectName(QStringLiteral("preview_label"));
         preview_label->setFont(yazi_tipi(QStringLiteral("Courier New"), 13));
         preview_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        preview_label->setTextFormat(Qt::PlainText);
         sag->addWidget(preview_label, 0, Qt::AlignHCenter | Qt::AlignTop);
         sag->addStretch(1);
         auto* orta = static_cast<QHBoxLayout*>(orta_panel->layout());

@@ -176,7 +176,6 @@ void SutunGrafigiTezgahi::satirlari_olustur() {
         duzen->setSpacing(0);
         auto* ad = new Etiket(satir, etiket, {}, 100);
         ad->setObjectName("etiket_adi");
-        ad->setTextFormat(Qt::PlainText);  // a label is shown as typed, "<b>" included
         auto* adet = new Giris(satir, 80);
         adet->setObjectName("adet");
         duzen->addWidget(ad);

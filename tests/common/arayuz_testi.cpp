@@ -1,0 +1,451 @@
+// The widget kit as a teacher sees it under the light look: labels that are never cut and show
+// their text as typed, buttons that answer the pointer, grey placeholders, readable option lists,
+// a palette that no desktop theme leaks into, and a workbench window that stays where it is.
+
+#include "common/ana_pencere.h"
+#include "common/arayuz.h"
+#include "common/gorunum.h"
+#include "common/tezgah.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QListView>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+static void PrintTo(const QString& s, std::ostream* o) { *o << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+// The light look for one case; the application is put back as it was afterwards.
+class Gorunum : public ::testing::Test {
+protected:
+    void SetUp() override {
+        stil_ = QApplication::style()->name();
+        palet_ = QApplication::palette();
+        yazi_ = QApplication::font();
+        sayfa_ = qApp->styleSheet();
+        gorunumu_ayarla(*qApp);
+    }
+    void TearDown() override {
+        qApp->setStyleSheet(sayfa_);
+        QApplication::setStyle(QStyleFactory::create(stil_));
+        QApplication::setPalette(palet_);
+        QApplication::setFont(yazi_);
+    }
+
+    // Shows a top-level window and waits until it is on screen.
+    static void goster(QWidget& pencere) {
+        pencere.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
+        QApplication::processEvents();
+    }
+
+private:
+    QString stil_;
+    QPalette palet_;
+    QFont yazi_;
+    QString sayfa_;
+};
+
+QString ad(QRgb r) { return QColor(r).name(); }
+
+// Columns of `im` that hold a pixel darker than the background by a clear margin.
+std::pair<int, int> murekkep_araligi(const QImage& im) {
+    int sol = im.width(), sag = -1;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            if (qGray(im.pixel(x, y)) < 128) {
+                sol = std::min(sol, x);
+                sag = std::max(sag, x);
+            }
+    return {sol, sag};
+}
+
+// ---- Labels ---------------------------------------------------------------------------------------
+
+struct EtiketDurumu {
+    const char* metin;
+    int genislik;
+};
+
+class EtiketGenisligi : public Gorunum, public ::testing::WithParamInterface<EtiketDurumu> {};
+
+// A label row as the workbenches build it, in a data panel 280 wide: the label is as wide as its
+// text or its given width, whichever is more, and a row wider than the panel scrolls sideways.
+TEST_P(EtiketGenisligi, YazisinaGoreBuyurPanelKayar) {
+    const QString metin = QString::fromUtf8(GetParam().metin);
+    QWidget pencere;
+    auto* duzen = new QVBoxLayout(&pencere);
+    auto* panel = new KaydirmaliCerceve(&pencere, QStringLiteral("ADET GİRİŞİ"), 280, 200);
+    duzen->addWidget(panel);
+    auto* satir = new Cerceve(panel->icerik());
+    auto* yatay = new QHBoxLayout(satir);
+    auto* etiket = new Etiket(satir, metin, {}, GetParam().genislik);
+    yatay->addWidget(etiket);
+    yatay->addStretch(1);
+    yatay->addWidget(new Giris(satir, 80));
+    panel->icerik_duzeni()->addWidget(satir);
+    goster(pencere);
+
+    const int yazi = etiket->fontMetrics().horizontalAdvance(metin);
+    EXPECT_GE(etiket->width(), std::max(GetParam().genislik, yazi));
+    EXPECT_LE(etiket->width(), std::max(GetParam().genislik, yazi + 4));
+    // Every pixel of the text is inside the label: nothing cut at either end.
+    const auto [sol, sag] = murekkep_araligi(etiket->grab().toImage());
+    ASSERT_LE(sol, sag) << "no text drawn";
+    EXPECT_GT(sol, 0);
+    EXPECT_LT(sag, etiket->width() - 1);
+    EXPECT_GE(sag - sol + 1, yazi - 4);
+
+    auto* alan = panel->findChild<QScrollArea*>();
+    ASSERT_NE(alan, nullptr);
+    const int asan = panel->icerik()->width() - alan->viewport()->width();
+    EXPECT_GE(etiket->mapTo(panel->icerik(), QPoint(etiket->width(), 0)).x(), 0);
+    EXPECT_LE(etiket->mapTo(panel->icerik(), QPoint(etiket->width(), 0)).x(), panel->icerik()->width());
+    EXPECT_EQ(alan->horizontalScrollBar()->maximum(), std::max(0, asan));
+    if (yazi + 80 > 280) {
+        EXPECT_GT(alan->horizontalScrollBar()->maximum(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Etiketler, EtiketGenisligi,
+                         ::testing::Values(EtiketDurumu{"Elma", 100}, EtiketDurumu{"Portakal Suyu Sevenler", 100},
+                                           EtiketDurumu{"Portakal Suyu Sevenler:", 120},
+                                           EtiketDurumu{"Sınıfta en çok sevilen öğle yemeği: mercimek çorbası", 150},
+                                           EtiketDurumu{"Kısa", 0}));
+
+TEST_F(Gorunum, UzunBaslikCerceveyiGenisletir) {
+    const QString baslik = QStringLiteral("Nesne Detayları ve Resimler, uzun bir başlık");
+    KaydirmaliCerceve cerceve(nullptr, baslik, 120, 100);
+    cerceve.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cerceve));
+    EXPECT_GE(cerceve.baslik()->width(), cerceve.baslik()->fontMetrics().horizontalAdvance(baslik));
+    EXPECT_EQ(cerceve.baslik()->textFormat(), Qt::PlainText);
+    // A short caption keeps the width given.
+    KaydirmaliCerceve kisa(nullptr, QStringLiteral("Soru"), 120, 100);
+    EXPECT_EQ(kisa.width(), 126);
+}
+
+class EtiketMetni : public Gorunum, public ::testing::WithParamInterface<const char*> {};
+
+// Markup characters are letters like any other: the label draws the text as typed, as wide as
+// the typed text, not as markup would render it.
+TEST_P(EtiketMetni, YazildigiGibiGosterilir) {
+    const QString metin = QString::fromUtf8(GetParam());
+    Etiket etiket(nullptr, metin);
+    etiket.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&etiket));
+    EXPECT_EQ(etiket.textFormat(), Qt::PlainText);
+    const int yazi = etiket.fontMetrics().horizontalAdvance(metin);
+    const auto [sol, sag] = murekkep_araligi(etiket.grab().toImage());
+    EXPECT_NEAR(sag - sol + 1, yazi, 4) << "drawn " << sag - sol + 1 << " px for " << yazi << " px of text";
+}
+
+INSTANTIATE_TEST_SUITE_P(Isaretler, EtiketMetni, ::testing::Values("<b>Kalın</b>", "a&lt;b", "x < y & z > 0"));
+
+// ---- Buttons --------------------------------------------------------------------------------------
+
+struct UzerindeDurumu {
+    const char* fg_color;
+    const char* hover_color;
+    const char* dolgu;
+    const char* uzerinde;
+};
+
+class ButonUzerinde : public Gorunum, public ::testing::WithParamInterface<UzerindeDurumu> {};
+
+// The pointer moves onto the button: a button without a hover colour of its own turns the
+// theme's #36719F, whatever its fill; one with a hover colour turns that.
+TEST_P(ButonUzerinde, IsaretciyeCevapVerir) {
+    const UzerindeDurumu d = GetParam();
+    QWidget pencere;
+    auto* duzen = new QHBoxLayout(&pencere);
+    auto* b = new Buton(&pencere, QStringLiteral("PDF OLUŞTUR"),
+                        {QString::fromLatin1(d.fg_color), QString::fromLatin1(d.hover_color), {}});
+    duzen->addWidget(b);
+    duzen->addWidget(new Etiket(&pencere, QStringLiteral("yan")));
+    goster(pencere);
+    // Above the text, inside the rounded corners.
+    const QPoint nokta(b->width() / 2, 3);
+    EXPECT_EQ(ad(b->grab().toImage().pixel(nokta)), QString::fromLatin1(d.dolgu));
+
+    QTest::mouseMove(b, b->rect().center());
+    QApplication::processEvents();
+    ASSERT_TRUE(b->underMouse());
+    EXPECT_EQ(ad(b->grab().toImage().pixel(nokta)), QString::fromLatin1(d.uzerinde));
+
+    QTest::mouseMove(&pencere, QPoint(pencere.width() - 2, pencere.height() - 2));
+    QApplication::processEvents();
+    EXPECT_EQ(ad(b->grab().toImage().pixel(nokta)), QString::fromLatin1(d.dolgu));
+}
+
+INSTANTIATE_TEST_SUITE_P(Renkler, ButonUzerinde,
+                         ::testing::Values(UzerindeDurumu{"#3498db", "", "#3498db", "#36719f"},
+                                           UzerindeDurumu{"#099369", "", "#099369", "#36719f"},
+                                           UzerindeDurumu{"", "", "#3b8ed0", "#36719f"},
+                                           UzerindeDurumu{"red", "#c0392b", "#ff0000", "#c0392b"}));
+
+// ---- Entries --------------------------------------------------------------------------------------
+
+// The blue question entry: its placeholder is the theme's grey, its typed text blue.
+TEST_F(Gorunum, YerTutucuGriYaziMavi) {
+    QWidget pencere;
+    auto* duzen = new QHBoxLayout(&pencere);
+    auto* g = new Giris(&pencere, 300, QStringLiteral("Soru metnini yazın..."));
+    g->text_color(QStringLiteral("blue"));
+    duzen->addWidget(g);
+    goster(pencere);
+    g->clearFocus();  // no text cursor among the pixels
+
+    const QImage bos = g->grab().toImage();
+    int yazi_pikseli = 0, en_koyu = 255;
+    // Inside the 2 px border only.
+    for (int y = 4; y < bos.height() - 4; ++y)
+        for (int x = 4; x < bos.width() - 4; ++x) {
+            const QColor c = bos.pixelColor(x, y);
+            if (c == QColor(GIRIS_ARKA_PLANI)) continue;
+            ++yazi_pikseli;
+            EXPECT_LE(std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}), 8)
+                << "tinted placeholder pixel " << c.name().toStdString();
+            en_koyu = std::min(en_koyu, c.red());
+        }
+    EXPECT_GT(yazi_pikseli, 50);
+    EXPECT_NEAR(en_koyu, 0x85, 10);
+
+    g->setText(QStringLiteral("Mavi metin"));
+    const QImage dolu = g->grab().toImage();
+    int mavi = 0;
+    for (int y = 0; y < dolu.height(); ++y)
+        for (int x = 0; x < dolu.width(); ++x) {
+            const QColor c = dolu.pixelColor(x, y);
+            if (c.blue() > 200 && c.red() < 80 && c.green() < 80) ++mavi;
+        }
+    EXPECT_GT(mavi, 20);
+}
+
+// A stored text longer than QLineEdit's default limit of 32767 characters is kept whole.
+TEST(Giris, UzunMetniKesmez) {
+    Giris g(nullptr, 200);
+    const QString uzun = QString(40000, QLatin1Char('a')) + QStringLiteral("son");
+    g.insert_at_start(uzun);
+    EXPECT_EQ(g.text(), uzun);
+    g.setText(uzun + uzun);
+    EXPECT_EQ(g.text().size(), 2 * uzun.size());
+}
+
+// ---- Option menus ---------------------------------------------------------------------------------
+
+class SecimListesi : public Gorunum, public ::testing::WithParamInterface<const char*> {};
+
+// The open list: gray90 behind gray10 text; the item under the pointer gray75. Also for a menu
+// with a fill of its own (the shape workbench's bulk menu).
+TEST_P(SecimListesi, AcikListeOkunur) {
+    QWidget pencere;
+    auto* duzen = new QHBoxLayout(&pencere);
+    auto* m = new SecimMenusu(&pencere, {"Kare", "Dikdörtgen", "Üçgen", "Daire", "Beşgen", "Yıldız", "Altıgen"});
+    m->setStyleSheet(QString::fromLatin1(GetParam()));
+    duzen->addWidget(m);
+    goster(pencere);
+    m->showPopup();
+    QListView* liste = qobject_cast<QListView*>(m->view());
+    ASSERT_NE(liste, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(liste->window()));
+    QApplication::processEvents();
+
+    const QModelIndex ucuncu = m->model()->index(3, 0);
+    const QRect oge = liste->visualRect(ucuncu);
+    ASSERT_FALSE(oge.isEmpty());
+    // The popup as drawn on screen, list background included.
+    QWidget* acilan = liste->window();
+    const QRect ekranda = QRect(liste->viewport()->mapTo(acilan, oge.topLeft()), oge.size()) & acilan->rect();
+    const auto arka_plan = [&] { return ad(acilan->grab().toImage().pixel(ekranda.right() - 3, ekranda.center().y())); };
+    const auto en_koyu = [&] {
+        const QImage im = acilan->grab(ekranda).toImage();
+        int k = 255;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) k = std::min(k, qGray(im.pixel(x, y)));
+        return k;
+    };
+    EXPECT_EQ(arka_plan(), QStringLiteral("#e5e5e5"));
+    EXPECT_LT(en_koyu(), 0x40) << "item text is not dark";
+
+    // From another item onto this one: a move to where the pointer already is sends nothing.
+    QTest::mouseMove(liste->viewport(), liste->visualRect(m->model()->index(1, 0)).center());
+    QTest::mouseMove(liste->viewport(), oge.center());
+    QApplication::processEvents();
+    EXPECT_EQ(arka_plan(), QStringLiteral("#bfbfbf"));
+    EXPECT_LT(en_koyu(), 0x40);
+    m->hidePopup();
+}
+
+INSTANTIATE_TEST_SUITE_P(Menuler, SecimListesi, ::testing::Values("", "QComboBox { background: #e67e22; }"));
+
+// A value that is none of the list's (an older record) is shown and read as it is; the list
+// keeps its seven choices, and a pick from the list replaces it.
+TEST_F(Gorunum, ListeDisiDegerGosterilirListeyeEklenmez) {
+    const QStringList sekiller = {"Kare", "Dikdörtgen", "Üçgen", "Daire", "Beşgen", "Yıldız", "Altıgen"};
+    QWidget pencere;
+    auto* duzen = new QHBoxLayout(&pencere);
+    auto* m = new SecimMenusu(&pencere, sekiller);
+    // The same value as a listed one, for how it must look.
+    auto* ornek = new SecimMenusu(&pencere, {"Oval"});
+    duzen->addWidget(m);
+    duzen->addWidget(ornek);
+    goster(pencere);
+
+    QStringList secilenler;
+    m->command([&](const QString& s) { secilenler << s; });
+    m->set(QStringLiteral("Oval"));
+    EXPECT_EQ(m->get(), QStringLiteral("Oval"));
+    EXPECT_EQ(m->count(), 7);
+    EXPECT_EQ(m->findText(QStringLiteral("Oval")), -1);
+    EXPECT_EQ(m->grab().toImage(), ornek->grab().toImage());
+
+    // Picking "Kare", the menu's first value, from its open list.
+    m->showPopup();
+    QListView* liste = qobject_cast<QListView*>(m->view());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(liste->window()));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(m->model()->index(0, 0)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(m->get(), QStringLiteral("Kare"));
+    EXPECT_EQ(secilenler, QStringList{"Kare"});
+    m->set(QStringLiteral("Daire"));
+    EXPECT_EQ(m->get(), QStringLiteral("Daire"));
+    EXPECT_EQ(m->count(), 7);
+}
+
+// ---- Look -----------------------------------------------------------------------------------------
+
+TEST_F(Gorunum, YaziTipiRoboto13Piksel) {
+    const QFontInfo f(QApplication::font());
+    EXPECT_EQ(f.family(), QStringLiteral("Roboto")) << "fonts-roboto is not installed";
+    EXPECT_EQ(f.pixelSize(), 13);
+}
+
+// A dark desktop palette set before the look: none of its colours is left in any role of any
+// colour group, and the roles the widgets draw with are the light theme's.
+TEST(Palet, KoyuMasaustuSizmaz) {
+    const QPalette onceki = QApplication::palette();
+    const QColor koyu(0x20, 0x21, 0x24);
+    QPalette masaustu;
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r)
+            masaustu.setColor(QPalette::ColorGroup(g), QPalette::ColorRole(r), koyu);
+    QApplication::setPalette(masaustu);
+    gorunumu_ayarla(*qApp);
+
+    const QPalette p = QApplication::palette();
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            if (r == QPalette::NoRole) continue;
+            const auto grup = QPalette::ColorGroup(g);
+            const auto rol = QPalette::ColorRole(r);
+            EXPECT_TRUE(p.isBrushSet(grup, rol)) << "group " << g << " role " << r;
+            EXPECT_NE(p.color(grup, rol), koyu) << "group " << g << " role " << r;
+        }
+    const struct {
+        QPalette::ColorGroup grup;
+        QPalette::ColorRole rol;
+        const char* renk;
+    } beklenen[] = {
+        {QPalette::Active, QPalette::Window, "#ebebeb"},          {QPalette::Active, QPalette::WindowText, "#1a1a1a"},
+        {QPalette::Active, QPalette::Base, "#f9f9fa"},            {QPalette::Active, QPalette::Text, "#1a1a1a"},
+        {QPalette::Active, QPalette::PlaceholderText, "#858585"}, {QPalette::Active, QPalette::Button, "#3b8ed0"},
+        {QPalette::Active, QPalette::ButtonText, "#dce4ee"},      {QPalette::Active, QPalette::ToolTipBase, "#f9f9fa"},
+        {QPalette::Active, QPalette::ToolTipText, "#1a1a1a"},     {QPalette::Active, QPalette::Highlight, "#3b8ed0"},
+        {QPalette::Active, QPalette::HighlightedText, "#ffffff"}, {QPalette::Inactive, QPalette::Highlight, "#3b8ed0"},
+        {QPalette::Disabled, QPalette::Text, "#999999"},          {QPalette::Disabled, QPalette::WindowText, "#999999"},
+        {QPalette::Disabled, QPalette::ButtonText, "#999999"},
+    };
+    for (const auto& b : beklenen)
+        EXPECT_EQ(p.color(b.grup, b.rol).name(), QString::fromLatin1(b.renk)) << "group " << b.grup << " role " << b.rol;
+    // Fusion's frame shades are shades of the light window grey.
+    for (const auto rol : {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow}) {
+        const QColor c = p.color(QPalette::Active, rol);
+        EXPECT_EQ(c.red(), c.green());
+        EXPECT_EQ(c.green(), c.blue());
+    }
+    EXPECT_GT(p.color(QPalette::Light).lightness(), p.color(QPalette::Dark).lightness());
+    QApplication::setPalette(onceki);
+}
+
+// ---- The workbench window and its always-on-top switch -------------------------------------------
+
+class BosTezgah : public Tezgah {
+public:
+    using Tezgah::Tezgah;
+    void db_verilerini_yukle() override {}
+    void pdf_olustur() override {}
+};
+
+// Counts the times a window is hidden, shown or given a new native window: each of them lets
+// the window manager place the window anew.
+class PencereOlaylari : public QObject {
+public:
+    int sayi = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Hide || e->type() == QEvent::Show || e->type() == QEvent::WinIdChange) ++sayi;
+        return false;
+    }
+};
+
+// Around the picture chooser the switch goes off and on: the window stays the same native
+// window, where it was, as large as it was, and shown all the time.
+TEST(UstKatman, PencereYerindeVeAyniKalir) {
+    AnaPencere ana;
+    auto* t = new BosTezgah(&ana);
+    t->ust_katman(true);
+    t->resize(640, 420);
+    t->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(t));
+    t->move(137, 91);
+    QApplication::processEvents();
+    const QRect yer = t->QWidget::geometry();
+    const WId kimlik = t->winId();
+    QWindow* pencere = t->windowHandle();
+    PencereOlaylari olaylar;
+    t->installEventFilter(&olaylar);
+
+    for (const bool acik : {false, true, false, true}) {
+        t->ust_katman(acik);
+        QApplication::processEvents();
+        EXPECT_EQ(t->windowFlags().testFlag(Qt::WindowStaysOnTopHint), acik);
+        ASSERT_EQ(t->windowHandle(), pencere);
+        EXPECT_EQ(pencere->flags().testFlag(Qt::WindowStaysOnTopHint), acik);
+        EXPECT_EQ(t->winId(), kimlik);
+        EXPECT_TRUE(t->isVisible());
+        EXPECT_EQ(t->QWidget::geometry(), yer);
+    }
+    EXPECT_EQ(olaylar.sayi, 0) << "the window was hidden and shown again";
+    t->removeEventFilter(&olaylar);
+    t->destroy();
+}
+
+// Before the window is first shown the switch only records the wish.
+TEST(UstKatman, GosterilmedenOnceBayrakKalir) {
+    AnaPencere ana;
+    auto* t = new BosTezgah(&ana);
+    t->ust_katman(false);
+    EXPECT_FALSE(t->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    t->ust_katman(true);
+    t->show();
+    ASSERT_NE(t->windowHandle(), nullptr);
+    EXPECT_TRUE(t->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(t->windowFlags().testFlag(Qt::Window));
+    t->destroy();
+}
+
+}  // namespace

@@ -242,4 +242,12 @@ TEST_F(SekilTesti, BilinmeyenSekilAdiAynenGorunur) {
     p->db_verilerini_yukle();
     EXPECT_EQ(satir_menuleri()[0]->get(), QStringLiteral("Oval"));
     EXPECT_EQ(satir_adetleri()[0]->text(), QStringLiteral("2"));
+    // Shown, not listed: the row's menu still offers the seven shapes only.
+    QStringList secenekler;
+    for (int i = 0; i < satir_menuleri()[0]->count(); ++i) secenekler << satir_menuleri()[0]->itemText(i);
+    EXPECT_EQ(secenekler, SekilGrafigiTezgahi::sekiller());
+    // Saved again as it is.
+    p->verileri_db_kaydet();
+    EXPECT_TRUE(son_kayit()[7].toString().contains(QStringLiteral(R"("a": {"sekil": "Oval", "adet": "2"})")))
+        << son_kayit()[7].toString().toStdString();
 }

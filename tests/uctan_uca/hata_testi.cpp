@@ -408,6 +408,48 @@ TEST_P(HerTezgah, UzunMetinler) {
     EXPECT_EQ(s().oku(g).sorular, v.sorular);
 }
 
+// Texts beyond QLineEdit's default limit of 32767 characters: a title, a stem, a question and a
+// label line of 170 long labels are saved and come back whole, and so does the next save.
+TEST_P(HerTezgah, SiniriAsanMetinlerKesilmez) {
+    TezgahVerisi v = veri(GetParam());
+    v.sorular = {QStringLiteral("kısa soru")};
+    Tezgah* t = ac(s());
+    ASSERT_NE(t, nullptr);
+    s().doldur(t, v);
+    // Pasted in: typing 40000 letters is not the point.
+    v.baslik = QString(40000, QChar(0x015F)) + QStringLiteral("son");
+    v.kok = QStringLiteral("Kök ") + QString(40000, QLatin1Char('k'));
+    v.etiketler.clear();
+    for (int i = 0; i < 170; ++i) v.etiketler << QStringLiteral("E%1-").arg(i, 3, 10, QLatin1Char('0')) + QString(196, QLatin1Char('e'));
+    t->findChild<QLineEdit*>(QStringLiteral("entry_baslik"))->setText(v.baslik);
+    t->findChild<QLineEdit*>(QStringLiteral("entry_soru_koku"))->setText(v.kok);
+    auto* etiketler = t->findChild<QLineEdit*>(QStringLiteral("entry_veriler"));
+    etiketler->setText(v.etiketler.join(QStringLiteral(", ")));
+    ASSERT_GT(etiketler->text().size(), 32767);
+    bas(t, s().olustur_butonu);
+    QLineEdit* soru = nullptr;
+    for (QLineEdit* e : t->findChildren<QLineEdit*>())
+        if (e->text() == QStringLiteral("kısa soru")) soru = e;
+    ASSERT_NE(soru, nullptr);
+    v.sorular = {QStringLiteral("Soru ") + QString(40000, QLatin1Char('s'))};
+    soru->setText(v.sorular[0]);
+    bas(t, s().kaydet_butonu);
+    EXPECT_EQ(t->windowTitle(), s().kayit_basligi);
+
+    for (int tur = 0; tur < 2; ++tur) {
+        Tezgah* g = geri_ac(s());
+        ASSERT_NE(g, nullptr);
+        const TezgahVerisi o = s().oku(g);
+        EXPECT_EQ(o.baslik.size(), v.baslik.size());
+        EXPECT_EQ(o.baslik, v.baslik);
+        EXPECT_EQ(o.kok, v.kok);
+        EXPECT_EQ(o.sorular, v.sorular);
+        EXPECT_EQ(o.etiketler, v.etiketler);
+        // Saved again from the restored window: still whole.
+        bas(g, s().kaydet_butonu);
+    }
+}
+
 // The worksheet fonts have no emoji: it prints as the font's empty glyph, like any letter a font
 // lacks, while the text around it prints and reads back whole and the entry keeps it.
 TEST_F(Hata, EmojiYaziTipindeYokCevresiBasilir) {

@@ -158,6 +158,7 @@ TezgahSurucusu surucu_yap(const char* menu, const char* sinif, const char* onek,
     s.pdf_basligi = QString::fromUtf8(pdf_basligi);
     s.kaydet_butonu = buyuk_butonlar ? QStringLiteral("DB KAYDET") : QStringLiteral("DB'ye Kaydet");
     s.pdf_butonu = buyuk_butonlar ? QStringLiteral("PDF OLUŞTUR") : QStringLiteral("PDF Oluştur (A4)");
+    s.olustur_butonu = olustur;
     s.pencereler = pencereleri<T>;
     s.doldur = [olustur, soru](Tezgah* t, const TezgahVerisi& v) {
         auto* p = dynamic_cast<T*>(t);

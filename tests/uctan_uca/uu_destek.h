@@ -44,6 +44,7 @@ struct TezgahSurucusu {
     QString kayit_basligi;  // window title after a completed save
     QString pdf_basligi;    // window title prefix after a completed worksheet
     QString kaydet_butonu, pdf_butonu;
+    QString olustur_butonu;  // builds the label rows
     std::function<std::vector<Tezgah*>(QWidget* ana)> pencereler;  // open windows of this class
     std::function<void(Tezgah*, const TezgahVerisi&)> doldur;       // typed and clicked in
     std::function<TezgahVerisi(Tezgah*)> oku;                       // as the window shows it

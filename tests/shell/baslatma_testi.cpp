@@ -87,7 +87,10 @@ TEST_F(Baslatma, VeritabaniAcilamazsaDurum1RaporVeAnaPencereYok) {
     const int kod = program_calistir(*qApp, 0, [&](VelmoraUygulamasi&) { ana_pencere = true; });
     EXPECT_EQ(kod, 1);
     EXPECT_FALSE(ana_pencere);
-    EXPECT_NE(hata.al().find("unable to open database file"), std::string::npos) << hata.al();
+    const std::string rapor = hata.al();
+    EXPECT_NE(rapor.find("unable to open database file"), std::string::npos) << rapor;
+    // The kind in words, as the class is named.
+    EXPECT_NE(rapor.find(": VeritabaniHatasi: "), std::string::npos) << rapor;
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible());
     db_servis.reset();
 }

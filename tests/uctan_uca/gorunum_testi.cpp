@@ -90,7 +90,7 @@ TEST_P(Gorunumlu, EtiketSatirlariTamVeDuzMetin) {
 }
 
 // With Roboto installed the windows open at their given size or a few pixels wider where a row
-// of buttons still needs it; the height is the given one.
+// of buttons still needs it, rather than cutting a button's text; the height is the given one.
 TEST_P(Gorunumlu, PencereVerilenBoyuttaAcilir) {
     ASSERT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Roboto"));
     const QSize verilen[] = {{1200, 850}, {1100, 850}, {1100, 850}, {1100, 700}, {1100, 850}};
@@ -104,7 +104,12 @@ TEST_P(Gorunumlu, PencereVerilenBoyuttaAcilir) {
     EXPECT_EQ(boyut.height(), verilen[GetParam()].height());
     // No button text is cut to keep the width.
     for (QPushButton* b : t->findChildren<QPushButton*>()) {
-        if (b->isVisible()) EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << b->text().toStdString();
+        if (!b->isVisible()) continue;
+        const int yazi = b->fontMetrics().horizontalAdvance(b->text());
+        EXPECT_GE(b->width(), yazi) << b->text().toStdString();
+        // Nor is its centred text cut off at the edge of its panel or of the window.
+        const QRect metin((b->width() - yazi) / 2, 0, yazi, b->height());
+        EXPECT_TRUE(b->visibleRegion().boundingRect().contains(metin)) << b->text().toStdString();
     }
 }
 

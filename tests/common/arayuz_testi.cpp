@@ -6,6 +6,7 @@
 #include "common/arayuz.h"
 #include "common/gorunum.h"
 #include "common/tezgah.h"
+#include "tests/destek/acik_gorunum.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -30,20 +31,6 @@ namespace {
 // The light look for one case; the application is put back as it was afterwards.
 class Gorunum : public ::testing::Test {
 protected:
-    void SetUp() override {
-        stil_ = QApplication::style()->name();
-        palet_ = QApplication::palette();
-        yazi_ = QApplication::font();
-        sayfa_ = qApp->styleSheet();
-        gorunumu_ayarla(*qApp);
-    }
-    void TearDown() override {
-        qApp->setStyleSheet(sayfa_);
-        QApplication::setStyle(QStyleFactory::create(stil_));
-        QApplication::setPalette(palet_);
-        QApplication::setFont(yazi_);
-    }
-
     // Shows a top-level window and waits until it is on screen.
     static void goster(QWidget& pencere) {
         pencere.show();
@@ -52,10 +39,7 @@ protected:
     }
 
 private:
-    QString stil_;
-    QPalette palet_;
-    QFont yazi_;
-    QString sayfa_;
+    AcikGorunum gorunum_;
 };
 
 QString ad(QRgb r) { return QColor(r).name(); }

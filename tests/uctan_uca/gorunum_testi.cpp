@@ -3,7 +3,7 @@
 
 #include "tests/uctan_uca/uu_destek.h"
 
-#include "common/gorunum.h"
+#include "tests/destek/acik_gorunum.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -20,28 +20,11 @@ namespace {
 // put back as it was afterwards.
 class Gorunumlu : public UctanUcaTesti, public ::testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        stil_ = QApplication::style()->name();
-        palet_ = QApplication::palette();
-        yazi_ = QApplication::font();
-        sayfa_ = qApp->styleSheet();
-        gorunumu_ayarla(*qApp);
-        UctanUcaTesti::SetUp();
-    }
-    void TearDown() override {
-        UctanUcaTesti::TearDown();
-        qApp->setStyleSheet(sayfa_);
-        QApplication::setStyle(QStyleFactory::create(stil_));
-        QApplication::setPalette(palet_);
-        QApplication::setFont(yazi_);
-    }
     const TezgahSurucusu& s() const { return suruculer()[GetParam()]; }
 
 private:
-    QString stil_;
-    QPalette palet_;
-    QFont yazi_;
-    QString sayfa_;
+    // Made before the fixture's windows and gone after them.
+    AcikGorunum gorunum_;
 };
 
 std::string tezgah_adi(const ::testing::TestParamInfo<int>& i) { return suruculer()[i.param].sinif.toStdString(); }

@@ -36,7 +36,7 @@ void gorunumu_ayarla(QApplication& uygulama);
 // theme shows through a role the widgets happen to use.
 QPalette acik_palet();
 
-// A colour as the requirements write them: "#RRGGBB", a CSS name, or "transparent".
+// A colour as the widgets are given it: "#RRGGBB", a CSS name, or "transparent".
 QColor renk(const QString& ad);
 
 // Paints a widget's own background (used for top-level windows with a colour of their own).

@@ -1,6 +1,7 @@
 #include "common/soru_satirlari.h"
 
 #include "common/arayuz.h"
+#include "common/soru_hafizasi.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -95,4 +96,24 @@ QStringList SoruSatirlari::metinler() const {
     QStringList l;
     for (const QLineEdit* e : soru_listesi) l << e->text();
     return l;
+}
+
+void SoruSatirlari::hafizaya_al(SoruHafizasi& hafiza, const QLineEdit& kok, BosMetinler bos) const {
+    hafiza.kök = kok.text();
+    QStringList sorular;
+    for (const QLineEdit* e : soru_listesi)
+        if (bos == BosMetinler::alinir || !e->text().isEmpty()) sorular << e->text();
+    hafiza.sorular = sorular;
+}
+
+bool SoruSatirlari::hafizadan_getir(const SoruHafizasi& hafiza, Giris& kok, BosMetinler bos) {
+    // A copy: the memory may be written again while the rows are being built.
+    const SoruHafizasi kopya = hafiza;
+    if (kopya.sorular.isEmpty()) return false;
+    kok.delete_all();
+    kok.insert_at_start(kopya.kök);
+    hepsini_sil();
+    for (const QString& metin : kopya.sorular)
+        if (bos == BosMetinler::alinir || !metin.isEmpty()) yeni_soru_satiri(metin);
+    return true;
 }

@@ -4,9 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+class Giris;
 class QLineEdit;
 class QVBoxLayout;
 class QWidget;
+struct SoruHafizasi;
 
 // How one workbench draws its question rows. Sizes are the widget set's pixels, font size pixels.
 struct SoruSatiriAyarlari {
@@ -30,6 +32,10 @@ struct SoruSatiriAyarlari {
     int etiket_padx = 5, giris_padx = 5, sil_padx = 2;
 };
 
+// Whether a copy or a paste through the question memory takes empty question texts along or
+// leaves them out; each workbench chooses for each direction.
+enum class BosMetinler { alinir, atlanir };
+
 // The question rows of a workbench's question panel: number label, text entry, delete button.
 // `soru_listesi` holds the text entries in row order; numbering always follows row positions.
 class SoruSatirlari {
@@ -48,6 +54,12 @@ public:
     // The row frames, top to bottom.
     QList<QWidget*> satirlar() const;
     QString numara_metni(int n) const;
+
+    // Overwrites both fields of `hafiza`: the stem as typed in `kok`, the row texts in order.
+    void hafizaya_al(SoruHafizasi& hafiza, const QLineEdit& kok, BosMetinler bos) const;
+    // Replaces the stem and every row with the memory's. A memory without question texts
+    // changes nothing and gives false; the workbench reports either outcome its own way.
+    bool hafizadan_getir(const SoruHafizasi& hafiza, Giris& kok, BosMetinler bos);
 
     QList<QLineEdit*> soru_listesi;
 

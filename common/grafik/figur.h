@@ -1,7 +1,7 @@
 #pragma once
 
-// The chart layer: a figure description in the units of the plotting library the requirements were
-// written against, drawn by QPainter. Units everywhere:
+// The chart layer: a figure description in the units of the plotting library whose charts it
+// reproduces, drawn by QPainter. Units everywhere:
 //   figure size in inches; dpi = pixels per inch; 1 pt = 1/72 inch = dpi/72 pixels;
 //   text sizes, line widths, tick lengths, pads and arrow sizes in points;
 //   marker areas in square points (a scatter's `s`);

@@ -11,20 +11,6 @@ namespace grafik::ic {
 
 namespace {
 
-std::uint32_t crc32(const char* veri, qsizetype uzunluk, std::uint32_t crc = 0xffffffffu) {
-    static const std::array<std::uint32_t, 256> tablo = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    for (qsizetype i = 0; i < uzunluk; ++i) crc = tablo[(crc ^ static_cast<std::uint8_t>(veri[i])) & 0xff] ^ (crc >> 8);
-    return crc;
-}
-
 void sayi_ekle(QByteArray& b, std::uint32_t v) {
     b.append(static_cast<char>(v >> 24));
     b.append(static_cast<char>(v >> 16));
@@ -37,7 +23,8 @@ void parca_ekle(QByteArray& cikti, const char* tur, const QByteArray& veri) {
     const qsizetype bas = cikti.size();
     cikti.append(tur, 4);
     cikti.append(veri);
-    sayi_ekle(cikti, crc32(cikti.constData() + bas, cikti.size() - bas) ^ 0xffffffffu);
+    const auto* tur_ve_veri = reinterpret_cast<const Bytef*>(cikti.constData() + bas);
+    sayi_ekle(cikti, static_cast<std::uint32_t>(crc32_z(0, tur_ve_veri, static_cast<z_size_t>(cikti.size() - bas))));
 }
 
 // Deflate bits go out least significant bit first; Huffman codes are stored reversed for that.

@@ -5,7 +5,7 @@
 
 namespace grafik {
 
-// Colours as the requirements write them: "#RRGGBB", "#RRGGBBAA", "#RGB" and the CSS colour names
+// Colours as the charts are given them: "#RRGGBB", "#RRGGBBAA", "#RGB" and the CSS colour names
 // ("red", "white", "black", "gray", "blue", "lightgray", ...; letter case ignored), plus "none" and
 // "transparent" for no colour. An unknown text throws std::invalid_argument, as the plotting library
 // raises on an unknown colour.

@@ -2,6 +2,8 @@
 
 #include <QByteArrayView>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -9,21 +11,6 @@
 namespace pdf_ic {
 
 namespace {
-
-std::uint32_t crc32(const char* veri, qsizetype uzunluk) {
-    static const std::array<std::uint32_t, 256> tablo = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    std::uint32_t crc = 0xffffffffu;
-    for (qsizetype i = 0; i < uzunluk; ++i) crc = tablo[(crc ^ static_cast<std::uint8_t>(veri[i])) & 0xff] ^ (crc >> 8);
-    return crc ^ 0xffffffffu;
-}
 
 std::uint32_t be32(const char* p) {
     const auto* u = reinterpret_cast<const std::uint8_t*>(p);
@@ -74,7 +61,8 @@ std::optional<DogrudanPng> dogrudan_png(const QByteArray& d) {
         if (uzunluk > 0x7fffffffu || d.size() - i - 12 < qsizetype(uzunluk)) return std::nullopt;
         const QByteArrayView tur(d.constData() + i + 4, 4);
         const char* veri = d.constData() + i + 8;
-        if (crc32(d.constData() + i + 4, uzunluk + 4) != be32(veri + uzunluk)) return std::nullopt;
+        const auto* tur_ve_veri = reinterpret_cast<const Bytef*>(d.constData() + i + 4);
+        if (crc32_z(0, tur_ve_veri, uzunluk + 4) != be32(veri + uzunluk)) return std::nullopt;
         if (!ihdr) {
             if (tur != "IHDR" || uzunluk != 13) return std::nullopt;
             const std::uint32_t w = be32(veri), h = be32(veri + 4);

@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QString>
 
-// The worksheet page frame (Overview "Worksheet page frame"): what every workbench draws the
+// The worksheet page frame: what every workbench draws the
 // same way is code in sayfa_cercevesi_ciz; what differs is this struct, filled by the workbench.
 //   band "#099369" over the top 3.5 cm; date "%d.%m.%Y" white, regular 9, right end W - 0.5 cm;
 //   white rounded name card 7.5 x 2.5 cm, radius 0.4 cm, lower-left (0.8 cm, H - 3 cm);

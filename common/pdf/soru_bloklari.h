@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-// The worksheet question area (Overview "Worksheet question area"). Common: the stem line (red,
+// The worksheet question area. Common: the stem line (red,
 // bold 11, x 1.2 cm), questions two per row (left paragraph at 1.2 cm, right one at 10.5 cm,
 // both tops at the block top), an answer box 9 cm wide under each, outlined 0.01 pt in
 // fav_color, a page break with the frame and the next top 4.5 cm below the top edge.

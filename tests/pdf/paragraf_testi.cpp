@@ -18,7 +18,7 @@ struct SarmaOrnegi {
 
 }  // namespace
 
-TEST(SoruStili, DegerleriOverviewdeki) {
+TEST(SoruStili, Degerleri) {
     const ParagrafStili s = soru_stili(HELVETICA);
     EXPECT_EQ(s.font, QStringLiteral("Helvetica"));
     EXPECT_EQ(s.boyut, 10);

@@ -15,23 +15,14 @@ const QList<QLineEdit*>& CeteleTablosuTezgahi::soru_listesi() const { return sor
 
 // Copies every row, empty ones included, so the memory mirrors the panel.
 void CeteleTablosuTezgahi::sorulari_hafizaya_al() {
-    SoruHafizasi& hafiza = master->soru_hafizasi;
-    hafiza.kök = entry_soru_koku->text();
-    hafiza.sorular = soru_satirlari_->metinler();
+    soru_satirlari_->hafizaya_al(master->soru_hafizasi, *entry_soru_koku, BosMetinler::alinir);
     master->alt_etiket->setText(QStringLiteral("SİSTEM: Çetele soruları hafızaya alındı!"));
 }
 
 // Rebuilds the stem and the rows from the memory; empty texts get no row.
 void CeteleTablosuTezgahi::hafizadan_sorulari_getir() {
-    const SoruHafizasi& hafiza = master->soru_hafizasi;
-    if (hafiza.sorular.isEmpty()) {
-        master->alt_etiket->setText(QStringLiteral("HATA: Hafızada soru bulunamadı!"));
-        return;
-    }
-    entry_soru_koku->delete_all();
-    entry_soru_koku->insert_at_start(hafiza.kök);
-    soru_satirlari_->hepsini_sil();
-    for (const QString& s : hafiza.sorular)
-        if (!s.isEmpty()) yeni_soru_satiri(s);
-    master->alt_etiket->setText(QStringLiteral("BAŞARILI: Sorular hafızadan aktarıldı."));
+    const bool getirildi =
+        soru_satirlari_->hafizadan_getir(master->soru_hafizasi, *entry_soru_koku, BosMetinler::atlanir);
+    master->alt_etiket->setText(getirildi ? QStringLiteral("BAŞARILI: Sorular hafızadan aktarıldı.")
+                                          : QStringLiteral("HATA: Hafızada soru bulunamadı!"));
 }

@@ -25,28 +25,13 @@ void NesneGrafigiTezgahi::soru_satiri_sil(QWidget* frame, QLineEdit* entry) {
 }
 
 void NesneGrafigiTezgahi::sorulari_hafizaya_al() {
-    SoruHafizasi& hafiza = master->soru_hafizasi;
-    hafiza.kök = entry_soru_koku->text();
-    QStringList sorular;
-    for (const QLineEdit* e : soru_listesi())
-        if (!e->text().isEmpty()) sorular << e->text();
-    hafiza.sorular = sorular;
+    soru_satirlari_->hafizaya_al(master->soru_hafizasi, *entry_soru_koku, BosMetinler::atlanir);
     durum_yaz(master, QStringLiteral("SİSTEM: Nesne grafiği soruları hafızaya alındı!"));
 }
 
 void NesneGrafigiTezgahi::hafizadan_sorulari_getir() {
-    const SoruHafizasi& hafiza = master->soru_hafizasi;
-    if (hafiza.sorular.isEmpty()) {
-        durum_yaz(master, QStringLiteral("HATA: Hafızada soru bulunamadı!"));
-        return;
-    }
-    // Copies: the memory may be written again while rows are being built.
-    const QString kok = hafiza.kök;
-    const QStringList sorular = hafiza.sorular;
-    entry_soru_koku->delete_all();
-    entry_soru_koku->insert_at_start(kok);
-    soru_satirlari_->hepsini_sil();
-    for (const QString& s : sorular)
-        if (!s.isEmpty()) yeni_soru_satiri_ekle(s);
-    durum_yaz(master, QStringLiteral("BAŞARILI: Sorular hafızadan aktarıldı."));
+    const bool getirildi =
+        soru_satirlari_->hafizadan_getir(master->soru_hafizasi, *entry_soru_koku, BosMetinler::atlanir);
+    durum_yaz(master, getirildi ? QStringLiteral("BAŞARILI: Sorular hafızadan aktarıldı.")
+                                : QStringLiteral("HATA: Hafızada soru bulunamadı!"));
 }

@@ -16,21 +16,11 @@ void SekilGrafigiTezgahi::soru_satiri_sil(QWidget* frame, QLineEdit* entry) {
 const QList<QLineEdit*>& SekilGrafigiTezgahi::soru_listesi() const { return soru_satirlari_->soru_listesi; }
 
 void SekilGrafigiTezgahi::sorulari_hafizaya_al() {
-    SoruHafizasi& hafiza = master->soru_hafizasi;
-    hafiza.kök = entry_soru_koku->text();
-    QStringList sorular;
-    for (const QString& metin : soru_satirlari_->metinler())
-        if (!metin.isEmpty()) sorular << metin;
-    hafiza.sorular = sorular;
+    soru_satirlari_->hafizaya_al(master->soru_hafizasi, *entry_soru_koku, BosMetinler::atlanir);
     title(QStringLiteral("SORULAR KOPYALANDI!"));
 }
 
 void SekilGrafigiTezgahi::hafizadan_sorulari_getir() {
-    const SoruHafizasi hafiza = master->soru_hafizasi;
-    if (hafiza.sorular.isEmpty()) return;
-    entry_soru_koku->clear();
-    entry_soru_koku->insert_at_start(hafiza.kök);
-    soru_satirlari_->hepsini_sil();
-    for (const QString& metin : hafiza.sorular) yeni_soru_satiri_ekle(metin);
-    title(QStringLiteral("HAFIZADAN GETİRİLDİ!"));
+    if (soru_satirlari_->hafizadan_getir(master->soru_hafizasi, *entry_soru_koku, BosMetinler::alinir))
+        title(QStringLiteral("HAFIZADAN GETİRİLDİ!"));
 }

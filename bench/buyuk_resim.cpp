@@ -52,7 +52,7 @@ QString foto(int w, int h) {
     static std::map<std::pair<int, int>, QString> yapilan;
     auto it = yapilan.find({w, h});
     if (it != yapilan.end()) return it->second;
-    const QString yol = klasor.filePath(QStringLiteral("foto_%1x%2.jpg").arg(w).arg(h));
+    const QString yol = klasor.filePath(QStringLiteral("foto_%1x%2.jpg").arg(QString::number(w), QString::number(h)));
     std::FILE* f = std::fopen(QFile::encodeName(yol).constData(), "wb");
     if (!f) return {};
     jpeg_compress_struct c{};

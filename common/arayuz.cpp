@@ -62,8 +62,7 @@ void Buton::configure_colors(const ButonRenkleri& renkler) {
     setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: %4px;"
                                  " padding: 0px 4px; }"
                                  "QPushButton:hover { background: %3; }")
-                      .arg(fg, yazi, hover)
-                      .arg(KOSE_YARICAPI));
+                      .arg(fg, yazi, hover, QString::number(KOSE_YARICAPI)));
 }
 
 void Buton::genislige_yay() {
@@ -141,9 +140,7 @@ KaydirmaliCerceve::KaydirmaliCerceve(QWidget* parent, const QString& label_text,
     dis->setSpacing(0);
     baslik_ = new Etiket(this, label_text);
     baslik_->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: %2px; color: %3; padding: 2px; }")
-                               .arg(KAYDIRMA_BASLIK_RENGI)
-                               .arg(KOSE_YARICAPI)
-                               .arg(ETIKET_RENGI));
+                               .arg(KAYDIRMA_BASLIK_RENGI, QString::number(KOSE_YARICAPI), ETIKET_RENGI));
     if (label_text.isEmpty()) baslik_->hide();
     dis->addWidget(baslik_);
     alan_ = new QScrollArea(this);

@@ -82,9 +82,7 @@ void gorunumu_ayarla(QApplication& uygulama) {
         "QComboBox::item { color: %8; }"
         "QComboBox::item:selected { color: %8; background: %9; }"
         "QScrollArea { background: transparent; border: none; }")
-                                .arg(GIRIS_ARKA_PLANI, GIRIS_KENARI)
-                                .arg(KOSE_YARICAPI)
-                                .arg(BUTON_RENGI, BUTON_METIN_RENGI)
-                                .arg(BUTON_UZERINDE_RENGI)
-                                .arg(LISTE_ARKA_PLANI, LISTE_METIN_RENGI, LISTE_UZERINDE_RENGI));
+                                .arg(GIRIS_ARKA_PLANI, GIRIS_KENARI, QString::number(KOSE_YARICAPI), BUTON_RENGI,
+                                     BUTON_METIN_RENGI, BUTON_UZERINDE_RENGI, LISTE_ARKA_PLANI, LISTE_METIN_RENGI,
+                                     LISTE_UZERINDE_RENGI));
 }

@@ -25,20 +25,23 @@ std::optional<std::string> ascii_govde(const QString& metin) {
     return s;
 }
 
-// Decimal exponent of an out-of-range mantissa/exponent text: where its first significant digit
-// stands, enough to tell overflow (> 0) from underflow (<= 0).
+// Where the first significant digit of an out-of-range mantissa/exponent text stands: the value
+// lies in [10^(b-1), 10^b), so b > 0 is an overflow and b <= 0 an underflow. Zeros after the
+// point shift it as much as the exponent does ("0.001e400" is 1e397).
 long long buyukluk(const std::string& govde) {
-    long long b = 0;
-    std::size_t k = 0;
-    while (k < govde.size() && govde[k] == '0') ++k;
-    while (k < govde.size() && rakam_mi(govde[k])) ++k, ++b;
-    const std::size_t e = govde.find_first_of("eE");
-    if (e != std::string::npos) {
+    const std::size_t e = std::min(govde.find_first_of("eE"), govde.size());
+    const std::size_t nokta = std::min(govde.find('.'), e);
+    std::size_t ilk = 0;
+    while (ilk < e && (govde[ilk] == '0' || govde[ilk] == '.')) ++ilk;
+    if (ilk == e) return 0;  // zero is never out of range
+    long long b = ilk < nokta ? static_cast<long long>(nokta - ilk) : -static_cast<long long>(ilk - nokta - 1);
+    if (e < govde.size()) {
         std::size_t j = e + 1;
         const bool ust_eksi = j < govde.size() && govde[j] == '-';
         if (j < govde.size() && (govde[j] == '-' || govde[j] == '+')) ++j;
         while (j + 1 < govde.size() && govde[j] == '0') ++j;
         const std::string ust = govde.substr(j);
+        // Far beyond any text's length, so the mantissa's own scale never turns the sign.
         const long long u = ust.size() > 15 ? 1000000000000000LL : std::stoll(ust);
         b += ust_eksi ? -u : u;
     }
@@ -121,7 +124,10 @@ std::optional<double> ondalik_oku(const QString& metin) {
     return eksi ? -deger : deger;
 }
 
-std::optional<long long> tam_sayi_oku(const QString& metin) {
+namespace {
+
+// Sign and digits 0-9; with `gruplu`, single underscores between two digits are skipped.
+std::optional<long long> tam_oku(const QString& metin, bool gruplu) {
     const auto s = ascii_govde(metin);
     if (!s || s->empty()) return std::nullopt;
     std::size_t i = 0;
@@ -131,8 +137,11 @@ std::optional<long long> tam_sayi_oku(const QString& metin) {
     long long deger = 0;
     bool tasti = false;
     for (; i < s->size(); ++i) {
-        if (!rakam_mi((*s)[i])) return std::nullopt;
-        const int d = (*s)[i] - '0';
+        const char c = (*s)[i];
+        if (gruplu && c == '_' && i > 0 && rakam_mi((*s)[i - 1]) && i + 1 < s->size() && rakam_mi((*s)[i + 1]))
+            continue;
+        if (!rakam_mi(c)) return std::nullopt;
+        const int d = c - '0';
         if (deger > (std::numeric_limits<long long>::max() - d) / 10)
             tasti = true;
         else
@@ -141,6 +150,12 @@ std::optional<long long> tam_sayi_oku(const QString& metin) {
     if (tasti) return eksi ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
     return eksi ? -deger : deger;
 }
+
+}  // namespace
+
+std::optional<long long> tam_sayi_oku(const QString& metin) { return tam_oku(metin, false); }
+
+std::optional<long long> gruplu_tam_sayi_oku(const QString& metin) { return tam_oku(metin, true); }
 
 long long sifira_dogru_kes(double deger) {
     if (std::isnan(deger)) throw SayiHatasi("cannot convert float NaN to integer");

@@ -9,17 +9,23 @@
 // Reading numbers from what a teacher typed, as the workbenches define it.
 
 // A decimal number: white space around, an optional sign, digits with at most one point (at
-// least one digit), an optional exponent ("e" or "E", an optional sign, digits). A value beyond
-// the floating-point range reads as infinite, one below it as zero. Nothing else is a number:
-// no "inf" or "nan", no comma, no underscore, no digits of other scripts, not blanks only.
+// least one digit), an optional exponent ("e" or "E", an optional sign, digits). It reads as the
+// double nearest the written value, however many digits the mantissa has: beyond the
+// floating-point range as infinite, below the smallest subnormal as a zero of its sign.
+// Nothing else is a number: no "inf" or "nan", no comma, no underscore, no digits of other
+// scripts, not blanks only.
 // White space is what Unicode calls so (QChar::isSpace): blanks, tabs, line breaks, the
 // no-break and ideographic spaces; not the zero-width space or the control separators.
 std::optional<double> ondalik_oku(const QString& metin);
 
-// A whole number (a tally count): white space around as above, an optional sign and decimal
-// digits 0-9, nothing else. Values beyond the 64-bit range saturate (they are only ever counts
-// to be capped).
+// A whole number: white space around as above, an optional sign and decimal digits 0-9,
+// nothing else. Values beyond the 64-bit range saturate (they are only ever counts to be
+// capped).
 std::optional<long long> tam_sayi_oku(const QString& metin);
+
+// A tally count as typed: a whole number as above whose digits may be grouped by single
+// underscores between two digits ("1_000", not "1__0", "_1", "1_").
+std::optional<long long> gruplu_tam_sayi_oku(const QString& metin);
 
 // Truncation toward zero of a real number into a whole one. NaN and infinities are no whole
 // number: they raise an error ("cannot convert float NaN to integer", ...).

@@ -106,7 +106,11 @@ TEST_F(CeteleKagidi, SatirYuksekligiIsaretSatirlarina) {
     const std::vector<Durum> durumlar{{"0", 0.7, 0},   {"", 0.7, 0},     {"abc", 0.7, 0},  {"3.5", 0.7, 0},
                                       {"-5", 0.7, 0},  {"-27", 0.7, 0},  {"25", 0.7, 25},  {"35", 0.7, 35},
                                       {"36", 1.4, 36}, {"51", 1.4, 51},  {"71", 2.1, 71},  {"77", 2.1, 77},
-                                      {" 4 ", 0.7, 4}, {"1_0", 0.7, 0},   {"1e1", 0.7, 0}};
+                                      {" 4 ", 0.7, 4}, {"1e1", 0.7, 0},
+                                      // Digits grouped by single underscores.
+                                      {"1_0", 0.7, 10}, {"2_6", 0.7, 26}, {" +3_6 ", 1.4, 36}, {"1_000", 20.3, 1000},
+                                      {"1__0", 0.7, 0}, {"_1", 0.7, 0},   {"1_", 0.7, 0},    {"1_.0", 0.7, 0},
+                                      {"-_5", 0.7, 0}};
     for (const auto& d : durumlar) {
         satirlari_doldur(*t, "Tek", {d.adet});
         const auto k = kaydet();
@@ -342,7 +346,7 @@ TEST_P(UzunSatir, SayfalaraBolunurCerceveyiTasmaz) {
     const auto kutular = satir_kutulari(k);
     ASSERT_EQ(kutular.size(), d.parcalar.size() + 2);
     EXPECT_EQ(kutular.front().sayfa, 1);
-    const long long n = QString::fromLatin1(d.adet).toLongLong();
+    const long long n = QString::fromLatin1(d.adet).remove('_').toLongLong();
     long long kalan = n;
     for (size_t i = 0; i < d.parcalar.size(); ++i) {
         const TuvalKaydi& parca = kutular[i + 1];
@@ -384,6 +388,7 @@ std::vector<UzunSatirDurumu> uzun_satirlar() {
         {"1051", {{2, 30}, {3, 1}}, 3},   // one line more goes on
         {"2100", {{2, 30}, {3, 30}}, 4},
         {"10500", on_sayfa, 12},          // the largest count: ten pages
+        {"10_500", on_sayfa, 12},         // the same in digit groups
     };
 }
 
@@ -427,9 +432,27 @@ TEST_P(SigmayanAdet, ReddedilirRaporEtiketVeSayiyiSoyler) {
 
 INSTANTIATE_TEST_SUITE_P(Adetler, SigmayanAdet,
                          ::testing::Values(SigmayanDurum{"10501", "10501"}, SigmayanDurum{" 20000 ", "20000"},
+                                           SigmayanDurum{"10_501", "10_501"}, SigmayanDurum{"1_000_000", "1_000_000"},
                                            SigmayanDurum{"1000000000", "1000000000"},
                                            SigmayanDurum{"9223372036854775807", "9223372036854775807"},
                                            SigmayanDurum{"99999999999999999999999", "99999999999999999999999"}));
+
+// A label is named as typed, even when it holds what a message template would read as a place
+// for a value.
+TEST_F(CeteleKagidi, SigmayanAdetRaporuEtiketiYazildigiGibiAnar) {
+    for (const QString& etiket : {QStringLiteral("%1 indirim"), QStringLiteral("%2 ve %3"), QStringLiteral("%%4")}) {
+        satirlari_doldur(*t, etiket, {"20000"});
+        const std::string beklenen = (QStringLiteral("Çetele çizgileri sığmıyor: \"") + etiket +
+                                      QStringLiteral("\" satırının sayısı 20000, en fazla 10500 olabilir (10 sayfa)."))
+                                         .toStdString();
+        try {
+            kaydet();
+            ADD_FAILURE() << "drawn";
+        } catch (const PdfHatasi& e) {
+            EXPECT_EQ(e.what(), beklenen);
+        }
+    }
+}
 
 struct AltyaziDurumu {
     std::vector<const char*> adetler;

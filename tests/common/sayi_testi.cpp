@@ -15,6 +15,17 @@ const double INF = std::numeric_limits<double>::infinity();
 }  // namespace
 
 TEST(Sayilar, OndalikOkuma) {
+    // Long mantissas whose exponent makes up for their length: the value decides, not the
+    // exponent alone.
+    const std::string sifirlar800 = "0." + std::string(800, '0') + "1e400";  // 1e-401
+    const std::string eksi_sifirlar800 = "-" + sifirlar800;
+    const std::string nokta_sifirlar800 = "." + std::string(800, '0') + "1E+400";
+    const std::string bir_sifirlar500 = "1" + std::string(500, '0') + "e-500";
+    const std::string bir_sifirlar400 = "1" + std::string(400, '0') + "e-800";  // 1e-400
+    const std::string sifirlar500 = "0." + std::string(500, '0') + "1e800";     // 1e299
+    const std::string sifirlar300 = "0." + std::string(300, '0') + "1e700";     // 1e399
+    const std::string sifirlar400 = "0." + std::string(400, '0') + "1";         // 1e-401
+    const std::string buyuk_ust = "0." + std::string(30, '0') + "1e99999999999999999999";
     const OndalikDurumu durumlar[] = {
         // The notation: sign, point, exponent, white space around.
         {"3", 3.0},          {" 2.5 ", 2.5},       {"\t-1e3\n", -1000.0}, {"+7", 7.0},       {".5", 0.5},
@@ -23,6 +34,13 @@ TEST(Sayilar, OndalikOkuma) {
         // Beyond the range: infinite; below it: zero.
         {"1e400", INF},      {"-1e400", -INF},     {"1.7976931348623159e308", INF}, {"1e-400", 0.0},
         {"1e99999999999999999999", INF},
+        {sifirlar800.c_str(), 0.0},   {eksi_sifirlar800.c_str(), -0.0}, {nokta_sifirlar800.c_str(), 0.0},
+        {bir_sifirlar500.c_str(), 1.0}, {bir_sifirlar400.c_str(), 0.0}, {sifirlar500.c_str(), 1e299},
+        {sifirlar300.c_str(), INF},   {sifirlar400.c_str(), 0.0},         {buyuk_ust.c_str(), INF},
+        {"1e-99999999999999999999", 0.0}, {"-1e-99999999999999999999", -0.0}, {"0e99999999999999999999", 0.0},
+        // Around the smallest subnormal (4.94e-324): what rounds to it is kept, what is below
+        // half of it is zero of its sign.
+        {"3e-324", 5e-324}, {"2.5e-324", 5e-324}, {"2e-324", 0.0}, {"-2e-324", -0.0}, {"-1e-400", -0.0},
         // Letters, spelled-out values, separators, other scripts: no number.
         {"inf", {}},         {"-inf", {}},         {"Infinity", {}},      {"-Infinity", {}}, {"nan", {}},
         {"NaN", {}},         {"1_0", {}},          {"1_000", {}},         {"1,5", {}},       {"3,5", {}},
@@ -70,7 +88,30 @@ TEST(Sayilar, TamSayiOkuma) {
         {"99999999999999999999", std::numeric_limits<long long>::max()},
         {"-99999999999999999999", std::numeric_limits<long long>::min()},
     };
-    for (const auto& [metin, beklenen] : durumlar) EXPECT_EQ(tam_sayi_oku(QString::fromUtf8(metin)), beklenen) << metin;
+    for (const auto& [metin, beklenen] : durumlar) {
+        EXPECT_EQ(tam_sayi_oku(QString::fromUtf8(metin)), beklenen) << metin;
+        // Without an underscore a tally count reads as any whole number.
+        if (std::string(metin).find('_') == std::string::npos) {
+            EXPECT_EQ(gruplu_tam_sayi_oku(QString::fromUtf8(metin)), beklenen) << metin;
+        }
+    }
+}
+
+// A tally count may group its digits by single underscores, each between two digits.
+TEST(Sayilar, GrupluTamSayiOkuma) {
+    const std::pair<const char*, std::optional<long long>> durumlar[] = {
+        {"1_0", 10},         {"2_6", 26},       {"1_000", 1000},   {" -1_2 ", -12},   {"+0_7", 7},
+        {"1_2_3", 123},      {"\t10_500\n", 10500},
+        {"9_223_372_036_854_775_807", std::numeric_limits<long long>::max()},
+        {"99_999_999_999_999_999_999", std::numeric_limits<long long>::max()},
+        {"1__0", {}},        {"_1", {}},        {"1_", {}},        {"1_.0", {}},      {"_", {}},
+        {"-_1", {}},         {"+_1", {}},       {"1 _0", {}},      {"1_ 0", {}},      {"1_e3", {}},
+        {"1_0.5", {}},       {"1-0", {}},       {"1\xd9\xa3", {}},
+    };
+    for (const auto& [metin, beklenen] : durumlar) {
+        EXPECT_EQ(gruplu_tam_sayi_oku(QString::fromUtf8(metin)), beklenen) << metin;
+        EXPECT_EQ(tam_sayi_oku(QString::fromUtf8(metin)), std::nullopt) << metin << ": no groups there";
+    }
 }
 
 TEST(Sayilar, SifiraDogruKesme) {

@@ -410,7 +410,7 @@ TEST_F(NesneTesti, SinirOtesiVeHasarliResimCizilmez) {
     int i = 0;
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.rapor);
-        const QString ad = QStringLiteral("r%1.%2").arg(i++).arg(d.bicim);
+        const QString ad = QStringLiteral("r%1.%2").arg(QString::number(i++), d.bicim);
         QFile f(ad);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(basligi_degistir(d.bicim, d.w, d.h));

@@ -57,7 +57,7 @@ TEST(Splash, HerAdimdanSonraBeklemeSuresiKadarDurur) {
         },
         [&](int ms) {
             const bool gorunur = pencere && pencere->isVisible();
-            olaylar << QStringLiteral("bekle %1 %2").arg(ms).arg(gorunur ? "gorunur" : "yok");
+            olaylar << QStringLiteral("bekle %1 %2").arg(QString::number(ms), gorunur ? "gorunur" : "yok");
         });
     QStringList beklenen;
     for (int k = 1; k <= 7; ++k) beklenen << QStringLiteral("adim %1").arg(k) << QStringLiteral("bekle 20 gorunur");

@@ -53,7 +53,7 @@ long long sayfadaki_satir(double H) {
 
 long long CeteleTablosuTezgahi::adet_oku(const QString& metin) {
     if (metin.isEmpty()) return 0;
-    return tam_sayi_oku(metin).value_or(0);
+    return gruplu_tam_sayi_oku(metin).value_or(0);
 }
 
 double CeteleTablosuTezgahi::hucre_yuksekligi(long long adet) {
@@ -106,9 +106,9 @@ void CeteleTablosuTezgahi::calisma_kagidini_ciz(CalismaKagidi& kagit) const {
         if (cetele_satir_sayisi(adet_val, ISARET_GENISLIGI) > EN_FAZLA_SAYFA * sayfa_satiri)
             throw PdfHatasi(QStringLiteral("Çetele çizgileri sığmıyor: \"%1\" satırının sayısı %2, en fazla %3 "
                                            "olabilir (%4 sayfa).")
-                                .arg(isim, veri.adet->text().trimmed())
-                                .arg(EN_FAZLA_SAYFA * sayfa_satiri * satirda)
-                                .arg(EN_FAZLA_SAYFA)
+                                .arg(isim, veri.adet->text().trimmed(),
+                                     QString::number(EN_FAZLA_SAYFA * sayfa_satiri * satirda),
+                                     QString::number(EN_FAZLA_SAYFA))
                                 .toStdString());
     }
 

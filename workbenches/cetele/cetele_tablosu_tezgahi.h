@@ -71,7 +71,8 @@ public:
     // Height of a worksheet data row for this count, points: 0.7 cm per line of marks, at least
     // one line, so no stroke reaches below its row. A row taller than a page is split over pages.
     static double hucre_yuksekligi(long long adet);
-    // A row's count as the worksheet reads it: empty or no whole number gives 0.
+    // A row's count as the worksheet reads it, digit groups allowed ("1_000"): empty or no whole
+    // number gives 0.
     static long long adet_oku(const QString& metin);
 
     QString fav_color = QStringLiteral("#099369");

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QTime>
 
+#include <functional>
 #include <stdexcept>
 
 // Where a worksheet goes: "Çıktılar/<prefix><HHMMSS>.pdf" in the working directory.
@@ -16,6 +18,12 @@ class CiktiHatasi : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The time of day worksheets are named after: the local clock. A test sets a fixed one so that a
+// name it took beforehand is the name asked for; an empty function brings the local clock back.
+// Returns the clock it replaces.
+using CiktiSaati = std::function<QTime()>;
+CiktiSaati cikti_saatini_ayarla(CiktiSaati saat);
 
 // Creates the folder when missing and picks the name. A name already taken is never
 // overwritten: "_2", "_3", ... go before ".pdf". Raises CiktiHatasi when the folder cannot be

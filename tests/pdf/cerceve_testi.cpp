@@ -1,9 +1,8 @@
 #include "common/pdf/sayfa_cercevesi.h"
 #include "common/pdf/tuval.h"
+#include "tests/destek/bugun.h"
 #include "tests/destek/gecici_dizin.h"
 #include "tests/pdf/pdf_yardim.h"
-
-#include <QDate>
 
 namespace {
 
@@ -48,12 +47,13 @@ TEST(NoktaliSatir, NoktaSayisi) {
 TEST_F(CerceveTesti, YazilarYerlerinde) {
     Tuval c;
     const double W = c.genislik(), H = c.yukseklik();
+    BugunTarihi bugun(QStringLiteral("dd.MM.yyyy"));
     sayfa_cercevesi_ciz(c, sutun_cercevesi(), HELVETICA, 1);
     c.show_page();
     sayfa_cercevesi_ciz(c, sutun_cercevesi(), HELVETICA, 12);
+    bugun.bitti();
     const PdfBelge b = pdf_bayt_oku(c.bitir(), yol("c.pdf"));
     ASSERT_EQ(b.sayfa_sayisi, 2);
-    const QString tarih = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 
     for (int s = 0; s < 2; ++s) {
         auto tek = [&](const QString& m) {
@@ -61,7 +61,7 @@ TEST_F(CerceveTesti, YazilarYerlerinde) {
             EXPECT_EQ(k.size(), 1u) << m.toStdString();
             return k.empty() ? QRectF() : k.front();
         };
-        const QRectF t = tek(tarih);
+        const QRectF t = tek(bugun.icinde(b.sayfa_metinleri[s]));
         EXPECT_NEAR(t.right(), W - 0.5 * cm, TOLERANS);
         EXPECT_NEAR(taban_ustten(t), 0.7 * cm, TOLERANS);
         EXPECT_NEAR(t.height(), 9 * 2288.0 / 2048.0, TOLERANS);
@@ -152,9 +152,11 @@ TEST_F(CerceveTesti, IsAkisiSekilVeRenkler) {
 TEST_F(CerceveTesti, DegisenYerlerYapidan) {
     Tuval c;
     const double W = c.genislik(), H = c.yukseklik();
+    BugunTarihi bugun(QStringLiteral("dd.MM.yyyy"));
     sayfa_cercevesi_ciz(c, nesne_cercevesi(), HELVETICA, 3);
+    bugun.bitti();
     const PdfBelge b = pdf_bayt_oku(c.bitir(), yol("n.pdf"));
-    const auto tarih = b.bul(0, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    const auto tarih = b.bul(0, bugun.icinde(b.sayfa_metinleri[0]));
     ASSERT_EQ(tarih.size(), 1u);
     EXPECT_NEAR(taban_ustten(tarih[0]), 0.6 * cm, TOLERANS);
     const auto no = b.bul(0, QStringLiteral("3"));

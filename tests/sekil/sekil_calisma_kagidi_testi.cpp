@@ -1,6 +1,7 @@
 #include "tests/sekil/sekil_yardim.h"
 
 #include "common/ayarlar.h"
+#include "tests/destek/bugun.h"
 #include "tests/destek/pdf_okuyucu.h"
 
 #include <QDir>
@@ -65,7 +66,9 @@ TEST_F(SekilTesti, CalismaKagidiYaziliyorVeGeciciResimSiliniyor) {
     p->entry_baslik->setText(QStringLiteral("Evcil Hayvan Tercihlerimiz"));
     satirlar(QStringLiteral("Kedi, Köpek"), {{"Kare", "8"}, {"Üçgen", "6"}});
     p->yeni_soru_satiri_ekle(QStringLiteral("a < b & c > d"));
+    BugunTarihi bugun(QStringLiteral("dd.MM.yyyy"));
     p->pdf_olustur();
+    bugun.bitti();
     const QString yol = tek_pdf();
     ASSERT_FALSE(yol.isEmpty());
     EXPECT_TRUE(QFileInfo(yol).fileName().contains(QRegularExpression("^Sekil_Grafigi_\\d{6}\\.pdf$")));
@@ -78,12 +81,13 @@ TEST_F(SekilTesti, CalismaKagidiYaziliyorVeGeciciResimSiliniyor) {
     const PdfBelge b = pdf_oku(yol);
     ASSERT_EQ(b.sayfa_sayisi, 1);
     const QString metin = b.sayfa_metinleri[0];
+    const QString tarih = bugun.icinde(metin);
     for (const QString& parca :
          {QStringLiteral("AD SOYAD : ") + QString(45, '.'), QStringLiteral("SINIF / NO : ") + QString(46, '.'),
           QStringLiteral("Ders: Matematik"), QStringLiteral("Konu: ŞEKİL GRAFİĞİ"),
           site_etiketi() + QStringLiteral(" | Velmora v1.0"), QStringLiteral("a < b & c > d"),
           QStringLiteral("Aşağıdaki soruları yukarıdaki grafiğe göre cevaplayalım."),
-          QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))})
+          tarih})
         EXPECT_TRUE(metin.contains(parca)) << parca.toStdString();
 
     // Page label: right end 1 cm from the right edge, on the footer's baseline.
@@ -97,10 +101,10 @@ TEST_F(SekilTesti, CalismaKagidiYaziliyorVeGeciciResimSiliniyor) {
     ASSERT_FALSE(no.empty());
     EXPECT_NEAR(no.back().right(), b.sayfa_genisligi - 1 * CM, 0.5);
     // Date 0.6 cm below the top edge, right end 0.5 cm from the right.
-    const auto tarih = b.bul(0, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-    ASSERT_EQ(tarih.size(), 1u);
-    EXPECT_NEAR(tarih[0].right(), b.sayfa_genisligi - 0.5 * CM, 0.5);
-    EXPECT_NEAR(tarih[0].bottom(), 0.6 * CM, 3);
+    const auto tarih_kutusu = b.bul(0, tarih);
+    ASSERT_EQ(tarih_kutusu.size(), 1u);
+    EXPECT_NEAR(tarih_kutusu[0].right(), b.sayfa_genisligi - 0.5 * CM, 0.5);
+    EXPECT_NEAR(tarih_kutusu[0].bottom(), 0.6 * CM, 3);
 }
 
 struct ResimDurumu {

@@ -2,10 +2,10 @@
 #include "common/ayarlar.h"
 #include "common/tezgah.h"
 #include "shell/velmora_uygulamasi.h"
+#include "tests/destek/bugun.h"
 #include "tests/destek/gecici_dizin.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -72,12 +72,14 @@ protected:
 }  // namespace
 
 TEST_F(AnaPencereTesti, BaslikBoyutButonlarVeDurumBandi) {
+    BugunTarihi bugun(QStringLiteral("dd MM yyyy"));
     VelmoraUygulamasi app(kayitlar());
+    bugun.bitti();
     EXPECT_EQ(app.windowTitle(), QStringLiteral("Velmora v1.0 | ") + site_etiketi());
     EXPECT_EQ(app.size(), QSize(900, 600));
     EXPECT_EQ(app.baslik_etiketi->text(), QStringLiteral("VELMORA"));
     EXPECT_EQ(app.alt_etiket->text(), site_etiketi() + QStringLiteral("  |  Velmora v1.0  |  ") +
-                                          QDate::currentDate().toString("dd MM yyyy"));
+                                          bugun.icinde(app.alt_etiket->text()));
     EXPECT_TRUE(app.soru_hafizasi.kök.isEmpty());
     EXPECT_TRUE(app.soru_hafizasi.sorular.isEmpty());
     EXPECT_FALSE(app.db_yukle_aktif);

@@ -1,5 +1,7 @@
 #include "tests/sutun/sutun_yardim.h"
+#include "tests/destek/bugun.h"
 #include "tests/destek/pdf_okuyucu.h"
+#include "tests/destek/sabit_saat.h"
 
 #include "common/ayarlar.h"
 #include "common/arayuz.h"
@@ -93,7 +95,9 @@ TEST_F(SutunKagitTesti, SayfaSayilariVeSayfaEtiketleri) {
 
 TEST_F(SutunKagitTesti, IlkSayfaGeometrisi) {
     ornek(5);
+    BugunTarihi bugun(QStringLiteral("dd.MM.yyyy"));
     const PdfBelge b = yaz();
+    bugun.bitti();
     ASSERT_TRUE(b.acildi);
     EXPECT_NEAR(b.sayfa_yuksekligi, SAYFA_H, 0.01);
 
@@ -138,7 +142,8 @@ TEST_F(SutunKagitTesti, IlkSayfaGeometrisi) {
         EXPECT_EQ(b.bul(i, "SOYAD").size(), 1u);
         EXPECT_EQ(b.bul(i, QString(45, '.')).size(), 2u);  // name and class lines
         EXPECT_TRUE(b.sayfa_metinleri[i].contains(site_etiketi() + " Velmora v1.0"));
-        EXPECT_TRUE(b.sayfa_metinleri[i].contains(QDate::currentDate().toString("dd.MM.yyyy")));
+        const QString tarih = bugun.icinde(b.sayfa_metinleri[i]);
+        EXPECT_TRUE(b.sayfa_metinleri[i].contains(tarih)) << tarih.toStdString();
     }
 }
 
@@ -182,46 +187,36 @@ TEST_F(SutunKagitTesti, BasilanSorularNumaralarVeOzelKarakterler) {
 
 TEST_F(SutunKagitTesti, GeciciResimSilinirBaslikDegisir) {
     satirlar("A, B", {"1", "2"});
-    const QTime once = QTime::currentTime();
+    const SabitSaat saat(QTime(8, 4, 30));
     p->pdf_olustur();
-    const QTime sonra = QTime::currentTime();
-    const QString yol = tek_pdf();
-    ASSERT_FALSE(yol.isEmpty());
+    EXPECT_EQ(tek_pdf(), QStringLiteral("Çıktılar/Sutun_Grafik_080430.pdf"));
     EXPECT_FALSE(QFile::exists("temp_sutun_final.png"));
-    const QString ad = QFileInfo(yol).fileName();
-    EXPECT_EQ(p->windowTitle(), QStringLiteral("SÜTUN GRAFİĞİ PDF HAZIR: ") + ad);
-    EXPECT_TRUE(ad.startsWith("Sutun_Grafik_"));
-    const QTime dosya_zamani = QTime::fromString(ad.mid(13, 6), "HHmmss");
-    ASSERT_TRUE(dosya_zamani.isValid());
-    // The time of day while the worksheet was written (unless midnight fell in between).
-    if (once <= sonra) {
-        EXPECT_GE(dosya_zamani, QTime(once.hour(), once.minute(), once.second()));
-        EXPECT_LE(dosya_zamani, sonra);
-    }
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("SÜTUN GRAFİĞİ PDF HAZIR: Sutun_Grafik_080430.pdf"));
 }
 
 TEST_F(SutunKagitTesti, VarOlanDosyaUzerineYazilmaz) {
     satirlar("A", {"1"});
+    const SabitSaat saat(QTime(14, 25, 1));
     QDir().mkdir(QStringLiteral("Çıktılar"));
-    // Occupy the names of this second and the next few.
-    const QTime simdi = QTime::currentTime();
-    QStringList alinan;
-    for (int i = 0; i < 10; ++i) {
-        alinan << simdi.addSecs(i).toString("HHmmss");
-        QFile f(QStringLiteral("Çıktılar/Sutun_Grafik_") + alinan.last() + ".pdf");
+    {
+        QFile f(QStringLiteral("Çıktılar/Sutun_Grafik_142501.pdf"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("eski");
     }
+    // Pressed twice in the same second: "_2", then "_3"; the old file keeps what it held.
     p->pdf_olustur();
-    // A taken name gets "_2" (a run slower than the taken seconds gets a free name of its own).
-    if (alinan.contains(p->windowTitle().section(QStringLiteral("Sutun_Grafik_"), 1).left(6))) {
-        EXPECT_TRUE(p->windowTitle().endsWith("_2.pdf")) << p->windowTitle().toStdString();
-    }
-    for (const QString& ad : QDir(QStringLiteral("Çıktılar")).entryList({"*.pdf"}, QDir::Files)) {
-        if (ad.endsWith("_2.pdf")) continue;
-        QFile f(QStringLiteral("Çıktılar/") + ad);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), QByteArray("eski")) << ad.toStdString();
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("SÜTUN GRAFİĞİ PDF HAZIR: Sutun_Grafik_142501_2.pdf"));
+    p->pdf_olustur();
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("SÜTUN GRAFİĞİ PDF HAZIR: Sutun_Grafik_142501_3.pdf"));
+    EXPECT_EQ(QDir(QStringLiteral("Çıktılar")).entryList({"*.pdf"}, QDir::Files, QDir::Name),
+              QStringList({"Sutun_Grafik_142501.pdf", "Sutun_Grafik_142501_2.pdf", "Sutun_Grafik_142501_3.pdf"}));
+    QFile eski(QStringLiteral("Çıktılar/Sutun_Grafik_142501.pdf"));
+    ASSERT_TRUE(eski.open(QIODevice::ReadOnly));
+    EXPECT_EQ(eski.readAll(), QByteArray("eski"));
+    for (const char* ad : {"Çıktılar/Sutun_Grafik_142501_2.pdf", "Çıktılar/Sutun_Grafik_142501_3.pdf"}) {
+        const PdfBelge b = pdf_oku(QString::fromUtf8(ad));
+        EXPECT_TRUE(b.acildi) << ad;
+        EXPECT_EQ(b.sayfa_sayisi, 1) << ad;
     }
 }
 

@@ -20,8 +20,6 @@
 
 #include <sstream>
 
-#include <unistd.h>
-
 namespace {
 
 const QString BASARILI = QStringLiteral("BAŞARILI: Tüm PDF'ler 'Çıktılar' klasörüne gönderildi.");
@@ -259,12 +257,16 @@ TEST_F(Hata, CeteleOnSayfayiAsanAdet) {
     for (const QString& ad : pdfler()) EXPECT_FALSE(ad.startsWith(QStringLiteral("Cetele_Tablo_"))) << ad.toStdString();
 }
 
-// A working directory without write access: saves and worksheets fail, reads go on.
+// A working directory without write access: saves and worksheets fail, reads go on. Made so
+// that it binds root too: what the program would create there, the database's journal and the
+// worksheets' folder, are links into /proc, where no one may create anything.
 TEST_P(HerTezgah, YazmaIzniOlmayanCalismaDizini) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root; the folder cases above cover it";
     const TezgahVerisi v = veri(GetParam());
     ASSERT_NE(kaydet(s(), v), nullptr);
-    ASSERT_TRUE(QFile::setPermissions(dizin(), QFile::ReadOwner | QFile::ExeOwner));
+    const QString gunluk = QStringLiteral("grafik_verileri.db-journal");
+    const QString klasor = QStringLiteral("Çıktılar");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/velmora-yok/") + gunluk, gunluk));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/velmora-yok/") + klasor, klasor));
     Tezgah* t = ac(s());
     ASSERT_NE(t, nullptr);
     const QString acilis = t->windowTitle();
@@ -272,10 +274,20 @@ TEST_P(HerTezgah, YazmaIzniOlmayanCalismaDizini) {
     EXPECT_NE(bas_hata(t, s().kaydet_butonu).find(GERI_CAGIRMA), std::string::npos);
     EXPECT_NE(bas_hata(t, s().pdf_butonu).find(GERI_CAGIRMA), std::string::npos);
     EXPECT_EQ(t->windowTitle(), acilis);
-    Tezgah* g = geri_ac(s());
+    std::string cikti;
+    Tezgah* g = geri_ac(s(), &cikti);
     ASSERT_NE(g, nullptr);
+    EXPECT_EQ(cikti, "");
     EXPECT_EQ(s().oku(g).baslik, v.baslik);
-    QFile::setPermissions(dizin(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(pdfler().isEmpty());
+
+    // Writable again: the same window saves and prints.
+    ASSERT_TRUE(QFile::remove(gunluk));
+    ASSERT_TRUE(QFile::remove(klasor));
+    EXPECT_EQ(bas_hata(t, s().kaydet_butonu), "");
+    EXPECT_EQ(t->windowTitle(), s().kayit_basligi);
+    EXPECT_EQ(bas_hata(t, s().pdf_butonu), "");
+    EXPECT_TRUE(t->windowTitle().startsWith(s().pdf_basligi)) << t->windowTitle();
 }
 
 // The database held by another connection's exclusive transaction during a save: the save fails

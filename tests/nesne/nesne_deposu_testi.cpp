@@ -2,8 +2,13 @@
 
 #include "common/ayarlar.h"
 #include "common/veritabani.h"
+#include "shell/tezgah_kayitlari.h"
+#include "shell/velmora_uygulamasi.h"
+#include "tests/destek/pdf_okuyucu.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -214,4 +219,55 @@ TEST_F(NesneTesti, YarimKalanYuklemeler) {
     EXPECT_EQ(w->entry_soru_koku->text(), QStringLiteral("eski kök"));
     EXPECT_TRUE(w->soru_listesi().isEmpty());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Nesne Grafiği Tezgâhı v1.0 | ") + site_etiketi());
+}
+
+// A `grafikler` table made before its `tarih` column: the load reads the record by position, as
+// the shape chart does, and the batch prints the picture worksheet from it.
+TEST_F(NesneTesti, TarihsizTablodakiKayitYuklenirVeTopluBasilir) {
+    db_servis.reset();
+    ASSERT_TRUE(QFile::remove(VERITABANI_DOSYASI));
+    {
+        Veritabani eski(VERITABANI_DOSYASI);
+        eski.calistir(QStringLiteral("CREATE TABLE grafikler (id INTEGER PRIMARY KEY AUTOINCREMENT, tur TEXT, "
+                                     "baslik TEXT, x_eksen TEXT, y_eksen TEXT, birim REAL, etiketler TEXT, "
+                                     "detaylar TEXT)"));
+        eski.tek_satir(QStringLiteral("INSERT INTO grafikler (tur, baslik, x_eksen, y_eksen, birim, etiketler, "
+                                      "detaylar) VALUES (?,?,?,?,?,?,?)"),
+                       {QStringLiteral("NesneGrafigi"), QStringLiteral("Eski Sepet"), QStringLiteral("Sayı"),
+                        QStringLiteral("Meyve"), 2.0, QStringLiteral("Elma, Armut"),
+                        QStringLiteral("{\"detaylar\": {\"Elma\": {\"resim_yolu\": null, \"adet\": \"6\"}, "
+                                       "\"Armut\": {\"resim_yolu\": null, \"adet\": \"4\"}}, "
+                                       "\"sorular\": [\"Kaç elma var?\"], \"koku\": \"Eski kök\"}")});
+    }
+    db_servis = std::make_unique<GrafikDB>();
+    ASSERT_EQ(db_servis->son_kaydi_getir(QStringLiteral("NesneGrafigi"))->size(), 8);
+
+    w->db_verilerini_yukle();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Nesne Grafiği Tezgâhı v1.0 | ") + site_etiketi());
+    EXPECT_EQ(w->entry_baslik->text(), QStringLiteral("Eski Sepet"));
+    EXPECT_EQ(w->entry_x_eksen->text(), QStringLiteral("Sayı"));
+    EXPECT_EQ(w->entry_y_eksen->text(), QStringLiteral("Meyve"));
+    EXPECT_EQ(w->entry_birim_degeri->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->veri_kontrolleri.anahtarlar(), (QStringList{"Elma", "Armut"}));
+    EXPECT_EQ(adet("Elma")->text(), QStringLiteral("6"));
+    EXPECT_EQ(adet("Armut")->text(), QStringLiteral("4"));
+    EXPECT_EQ(w->entry_soru_koku->text(), QStringLiteral("Eski kök"));
+    EXPECT_EQ(soru_metinleri(w), QStringList{"Kaç elma var?"});
+
+    std::vector<TezgahKaydi> yalniz_nesne;
+    for (const TezgahKaydi& k : tezgah_kayitlari())
+        if (k.sinif_adi == QStringLiteral("NesneGrafigiTezgahi")) yalniz_nesne.push_back(k);
+    ASSERT_EQ(yalniz_nesne.size(), 1u);
+    VelmoraUygulamasi app(yalniz_nesne);
+    app.buton_islem(QStringLiteral("DB Geri Yükle"));
+    CiktiYakala cikti;
+    app.buton_islem(QStringLiteral("TOPLU PDF BAS"));
+    EXPECT_EQ(cikti.al(), "");
+    EXPECT_EQ(app.alt_etiket->text(), QStringLiteral("BAŞARILI: Tüm PDF'ler 'Çıktılar' klasörüne gönderildi."));
+    const QStringList pdfler =
+        QDir(QStringLiteral("Çıktılar")).entryList({QStringLiteral("Nesne_Grafigi_*.pdf")}, QDir::Files);
+    ASSERT_EQ(pdfler.size(), 1);
+    const QString metin = pdf_oku(QStringLiteral("Çıktılar/") + pdfler[0]).sayfa_metinleri.at(0);
+    EXPECT_TRUE(metin.contains(QStringLiteral("Eski kök")));
+    EXPECT_TRUE(metin.contains(QStringLiteral("Kaç elma var?")));
 }

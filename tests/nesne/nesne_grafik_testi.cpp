@@ -2,11 +2,14 @@
 
 #include "common/grafik/png_aktar.h"
 #include "common/grafik/figur_widget.h"
+#include "common/pdf/png_gomme.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QFile>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -179,7 +182,6 @@ TEST_F(NesneTesti, GrafikDurumlari) {
         {"A, B, C", "1", {"1", "1", "1"}, "", {1}, {"1"}, {0, 2}, {0.3, 3.8}, 3, 3, "1"},
         {"A", "1", {"2"}, "A, Yeni", {1, 2}, {"1", "2"}, {0, 3}, {0.3, 2.8}, 2, 2, "1"},
         {"A", "-1", {"-3"}, "", {1, 2, 3}, {"-1", "-2", "-3"}, {0, 4}, {0.3, 1.8}, 3, 3, "-1"},
-        {"A", "1", {"1e9"}, "", {}, {}, {0, 101}, {0.3, 1.8}, 100, 100, "1"},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.etiketler + " | " + d.birim + " | " + d.adetler.join(' '));
@@ -190,12 +192,8 @@ TEST_F(NesneTesti, GrafikDurumlari) {
         w->grafik_ciz();
         ASSERT_TRUE(w->son_figur().has_value());
         const grafik::Eksen& ax = *w->son_figur()->eksen_ptr();
-        if (!d.x_tikleri.empty() || d.dikey_kilavuz < 100) {
-            EXPECT_EQ(*ax.x.tikler, d.x_tikleri);
-            EXPECT_EQ(ax.x.tik_etiketleri, d.x_etiketleri);
-        } else {
-            EXPECT_EQ(ax.x.tikler->size(), 100u);
-        }
+        EXPECT_EQ(*ax.x.tikler, d.x_tikleri);
+        EXPECT_EQ(ax.x.tik_etiketleri, d.x_etiketleri);
         EXPECT_EQ(ax.x_araligi(), d.x_araligi);
         EXPECT_EQ(ax.y_araligi(), d.y_araligi);
         const Cizimler c = ayir(ax);
@@ -286,9 +284,9 @@ TEST_F(NesneTesti, GrafikCizButonuHatayiRaporlar) {
     EXPECT_NE(hata.al().find("float division by zero"), std::string::npos);
 }
 
-// 200 rows of 10^9: each row holds the capped 100 copies with their guides, described once per
-// row over the one shared picture; painting it draws each copy once and each row's guides as one
-// path.
+// 200 rows of 10^9: each row holds 20 copies (every one standing for 5 x 10^7) with their
+// guides, described once per row over the one shared picture; painting it draws each copy once
+// and each row's guides as one path.
 TEST_F(NesneTesti, IkiYuzSatirMilyarAdetSinirliCizim) {
     ASSERT_TRUE(opak_resim(30, 30).save("a.png"));
     QStringList etiketler;
@@ -306,20 +304,139 @@ TEST_F(NesneTesti, IkiYuzSatirMilyarAdetSinirliCizim) {
     const grafik::Eksen& ax = *w->son_figur()->eksen_ptr();
     EXPECT_LE(ax.cizimler().size(), 700u);
     const Cizimler c = ayir(ax);
-    ASSERT_EQ(c.resimler.size(), 20000u);
-    EXPECT_EQ(c.dikey.size(), 20000u);
+    ASSERT_EQ(c.resimler.size(), 4000u);
+    EXPECT_EQ(c.dikey.size(), 4000u);
     EXPECT_EQ(c.yatay.size(), 200u);
     EXPECT_EQ(c.resimler[0].konum, QPointF(1, 200));
-    EXPECT_EQ(c.resimler.back().konum, QPointF(100, 1));
+    EXPECT_EQ(c.resimler.back().konum, QPointF(20, 1));
     for (const grafik::Resim& k : c.resimler) ASSERT_EQ(k.resim.cacheKey(), c.resimler[0].resim.cacheKey());
-    EXPECT_EQ(c.dikey.back().noktalar, (std::vector<QPointF>{{100, 0.5}, {100, 1}}));
+    EXPECT_EQ(c.dikey.back().noktalar, (std::vector<QPointF>{{20, 0.5}, {20, 1}}));
     EXPECT_GT(r.width(), 2000);
 
     const grafik::Figur& f = *w->son_figur();
     QImage tuval(qRound(f.genislik_inc() * 300), qRound(f.yukseklik_inc() * 300), QImage::Format_ARGB32_Premultiplied);
     QPainter boyaci(&tuval);
     const std::int64_t cizim = f.paint(boyaci, QRectF(tuval.rect()), 300);
-    // 20 000 copies, two guide paths and a tick with its label a row, and a few texts and spines.
-    EXPECT_LE(cizim, 20000 + 2 * 200 + 2 * 200 + 50);
-    EXPECT_GE(cizim, 20000);
+    // 4 000 copies, two guide paths and a tick with its label a row, and a few texts and spines.
+    EXPECT_LE(cizim, 4000 + 2 * 200 + 2 * 200 + 50);
+    EXPECT_GE(cizim, 4000);
+}
+
+namespace {
+
+// Tick labels 1 ... n of a rescaled row: k times the noted unit on every `adim`-th tick.
+std::vector<QString> seyrek_etiketler(int n, int adim, long long birim) {
+    std::vector<QString> v;
+    for (int k = 1; k <= n; ++k) v.push_back(k % adim == 0 ? QString::number(k * birim) : QString());
+    return v;
+}
+
+}  // namespace
+
+// Beyond 100 copies in the longest row every copy stands for a rounder multiple of the unit (at
+// most 20 copies, 25 point pictures that stay apart): copies times the noted unit come as close
+// to the count as one copy allows, an exact multiple exactly; the ticks and the note say the
+// noted unit. Up to 100 copies nothing changes. The first row has a picture, the others circles.
+TEST_F(NesneTesti, SiniriAsanSatirlarOlceklenir) {
+    ASSERT_TRUE(opak_resim(30, 30).save("a.png"));
+    struct Durum {
+        QString birim;
+        QStringList adetler;                 // rows A, B, ... top to bottom
+        std::vector<long long> kopyalar;     // copies drawn in each row
+        std::vector<QString> x_etiketleri;  // one per tick 1, 2, ...; empty: not labelled
+        QString not_sayisi;
+    };
+    const std::vector<Durum> durumlar = {
+        {"1", {"150"}, {15}, seyrek_etiketler(15, 1, 10), "10"},
+        {"1", {"100", "3"}, {100, 3}, seyrek_etiketler(100, 1, 1), "1"},
+        {"1", {"101"}, {10}, seyrek_etiketler(10, 1, 10), "10"},
+        // Exact multiples whose binary quotients fall just short of a whole number.
+        {"1.1", {"1100"}, {20}, seyrek_etiketler(20, 2, 55), "55"},
+        {"2.5", {"1000"}, {20}, seyrek_etiketler(20, 2, 50), "50"},
+        {"1", {"1000000000"}, {20}, seyrek_etiketler(20, 5, 50000000), "50000000"},
+        // Every row counted against the noted unit; a negative one draws nothing.
+        {"1", {"150", "40", "7", "-5000"}, {15, 4, 0, 0}, seyrek_etiketler(15, 1, 10), "10"},
+        {"1", {"3", "150"}, {0, 15}, seyrek_etiketler(15, 1, 10), "10"},
+        {"-2", {"-4000", "-30"}, {20, 0}, seyrek_etiketler(20, 2, -200), "-200"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.birim + " | " + d.adetler.join(' '));
+        QStringList etiketler;
+        for (int i = 0; i < d.adetler.size(); ++i) etiketler << QString(QChar('A' + i));
+        satirlari_kur(etiketler.join(", "), d.birim);
+        for (int i = 0; i < d.adetler.size(); ++i) adet(etiketler[i])->setText(d.adetler[i]);
+        resim_sec("A", yol("a.png"));
+        w->grafik_ciz();
+
+        const grafik::Figur& f = *w->son_figur();
+        const grafik::Eksen& ax = *f.eksen_ptr();
+        const Cizimler c = ayir(ax);
+        const int n = static_cast<int>(d.adetler.size());
+        std::vector<long long> kopyalar(n, 0);
+        for (const grafik::Resim& r : c.resimler) ++kopyalar[n - static_cast<int>(r.konum.y())];
+        for (QPointF p : c.daireler) ++kopyalar[n - static_cast<int>(p.y())];
+        EXPECT_EQ(kopyalar, d.kopyalar);
+        EXPECT_EQ(c.resimler.size(), static_cast<std::size_t>(std::max(d.kopyalar[0], 0LL)));
+
+        const long long en_uzun = *std::max_element(d.kopyalar.begin(), d.kopyalar.end());
+        std::vector<double> tikler;
+        for (long long k = 1; k <= en_uzun; ++k) tikler.push_back(static_cast<double>(k));
+        EXPECT_EQ(*ax.x.tikler, tikler);
+        EXPECT_EQ(ax.x.tik_etiketleri, d.x_etiketleri);
+        EXPECT_EQ(ax.x_araligi(), std::make_pair(0.0, en_uzun + 1.0));
+        long long kilavuz = 0;
+        for (long long k : d.kopyalar) kilavuz += std::max(k, 0LL);
+        EXPECT_EQ(static_cast<long long>(c.dikey.size()), kilavuz);
+        // Horizontal guides end at the row's last copy; a negative row's lies left of the y axis.
+        ASSERT_EQ(c.yatay.size(), static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            if (d.adetler[i].startsWith('-') == d.birim.startsWith('-'))
+                EXPECT_EQ(c.yatay[i].noktalar[1].x(), static_cast<double>(d.kopyalar[i]));
+            else
+                EXPECT_LT(c.yatay[i].noktalar[1].x(), 0);
+        }
+        EXPECT_EQ(f.metinler()[3].metin,
+                  QStringLiteral("Her resim ") + d.not_sayisi + QStringLiteral(" nesneyi göstermektedir."));
+    }
+}
+
+// Printed through the window, the worksheet's picture is the rescaled chart of this drawing,
+// whose note names the noted unit; not the chart of 100 pictures and unit 1 the count used to give.
+TEST_F(NesneTesti, KagittakiGrafikOlcekliBirimiYazar) {
+    ASSERT_TRUE(opak_resim(30, 30).save("a.png"));
+    // The picture data as the worksheet embeds it: the chart PNG's compressed rows, unchanged.
+    auto png_verisi = [&](const grafik::Figur& f) {
+        grafik::PngAyarlari ayar;
+        ayar.dpi = 300;
+        ayar.siki = true;
+        grafik::png_kaydet(f, yol("beklenen.png"), ayar);
+        QFile dosya(yol("beklenen.png"));
+        EXPECT_TRUE(dosya.open(QIODevice::ReadOnly));
+        const auto png = pdf_ic::dogrudan_png(dosya.readAll());
+        EXPECT_TRUE(png.has_value());
+        return png ? png->zlib : QByteArray();
+    };
+    satirlari_kur("A, B", "1");
+    adet("A")->setText("100");
+    adet("B")->setText("40");
+    resim_sec("A", yol("a.png"));
+    w->grafik_ciz();
+    const QByteArray sinirda = png_verisi(*w->son_figur());
+
+    adet("A")->setText("150");
+    w->pdf_olustur();
+    const grafik::Figur& f = *w->son_figur();
+    EXPECT_EQ(f.metinler()[3].metin, QStringLiteral("Her resim 10 nesneyi göstermektedir."));
+    EXPECT_EQ(f.eksen_ptr()->x.tik_etiketleri.back(), QStringLiteral("150"));
+    EXPECT_EQ(ayir(*f.eksen_ptr()).resimler.size(), 15u);
+
+    const QStringList pdfler = QDir(QStringLiteral("Çıktılar")).entryList(QDir::Files);
+    ASSERT_EQ(pdfler.size(), 1);
+    QFile pdf(QStringLiteral("Çıktılar/") + pdfler[0]);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray baytlar = pdf.readAll();
+    const QByteArray olcekli = png_verisi(f);
+    ASSERT_FALSE(olcekli.isEmpty());
+    EXPECT_TRUE(baytlar.contains(olcekli));
+    EXPECT_FALSE(baytlar.contains(sinirda));
 }

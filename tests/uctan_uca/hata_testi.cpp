@@ -223,8 +223,8 @@ TEST_P(GrafikliTezgah, IkiYuzSatirMilyarAdet) {
     iki_yuz_satir_milyar_adet(GetParam());
 }
 
-// The picture chart with 200 rows of 100 capped copies: 20 000 pictures and guides, each row's
-// described once.
+// The picture chart with 200 rows of 10^9: 20 copies a row, each standing for 5 x 10^7, each
+// row's described once.
 TEST_F(Hata, NesneIkiYuzSatirMilyarAdet) {
     iki_yuz_satir_milyar_adet(4);
 }
@@ -824,7 +824,7 @@ std::vector<BirimDurumu> birim_durumlari() {
         l.push_back({t, "0.5", "0.5", "0"});
         l.push_back({t, " 0.25 ", "0.25", "0"});
         l.push_back({t, "-0.5", "-0.5", "0"});
-        l.push_back({t, "1e-5", "1e-05", t == 3 ? "0.2" : "0"});
+        l.push_back({t, "1e-5", "1e-05", "0.2"});
         l.push_back({t, "1e-400", "1", "1"});
         for (const char* birim : {"1e400", "-1e400", "inf", "nan", "Infinity", "1_0", "1,5"})
             l.push_back({t, birim, nullptr, nullptr});

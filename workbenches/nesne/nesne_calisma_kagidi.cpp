@@ -8,11 +8,8 @@
 #include "common/cikti_yolu.h"
 #include "common/grafik/png_aktar.h"
 #include "common/pdf/calisma_kagidi.h"
-
-#include <QFile>
-#include <QLineEdit>
-
-#include <stdexcept>
+#include "common/pdf/grafik_kagidi.h"
+#include "common/soru_satirlari.h"
 
 namespace {
 
@@ -39,8 +36,6 @@ void NesneGrafigiTezgahi::pdf_olustur() {
 
     const CiktiDosyasi cikti = cikti_yolu_hazirla(QStringLiteral("Nesne_Grafigi_"));
     CalismaKagidi kagit(nesne_sayfa_cercevesi());
-    Tuval& c = kagit.tuval();
-    const double H = kagit.H();
 
     // The figure of this drawing at the size it was drawn, or a blank one when it made none.
     grafik::PngAyarlari png;
@@ -48,20 +43,9 @@ void NesneGrafigiTezgahi::pdf_olustur() {
     png.siki = true;
     grafik::png_kaydet(son_figur_ ? *son_figur_ : grafik::Figur(), GECICI_RESIM, png);
 
-    const double grafik_y = H - 4.2 * cm - GRAFIK_H;
-    c.draw_image(GECICI_RESIM, 1 * cm, grafik_y, 19 * cm, GRAFIK_H);
-
-    double y_takip = grafik_y - 1.2 * cm;
-    const QString kok = entry_soru_koku->text();
-    kagit.kok_ciz(kok.isEmpty() ? VARSAYILAN_KOK : kok, y_takip);
-    y_takip -= 1.2 * cm;
-
-    QStringList metinler;
-    for (const QLineEdit* e : soru_listesi()) metinler << e->text();
-    kagit.sorulari_ciz(metinler, y_takip, nesne_soru_geometrisi());
-
-    kagit.kaydet(cikti.yol);
-    if (QFile::exists(GECICI_RESIM) && !QFile::remove(GECICI_RESIM))
-        throw std::runtime_error("cannot remove " + GECICI_RESIM.toStdString());
+    grafik_kagidini_bitir(kagit,
+                          {GECICI_RESIM, GRAFIK_H, entry_soru_koku->text(), VARSAYILAN_KOK,
+                           soru_satirlari_->metinler(), nesne_soru_geometrisi()},
+                          cikti.yol);
     title(QStringLiteral("Nesne Grafiği PDF HAZIR: ") + cikti.ad);
 }

@@ -99,19 +99,19 @@ void NesneGrafigiTezgahi::verileri_db_kaydet() {
 void NesneGrafigiTezgahi::db_verilerini_yukle() {
     const auto kayit = depo().son_kaydi_getir(TUR);
     if (!kayit) return;
+    // By position, 2 to 7: a table made before the `tarih` column holds the same records.
     const QVariantList& r = *kayit;
-    if (r.size() < 9) throw std::runtime_error("record of the chart store has too few columns");
 
-    yeniden_yaz(entry_baslik, r[2].toString());
-    yeniden_yaz(entry_x_eksen, r[3].toString());
-    yeniden_yaz(entry_y_eksen, r[4].toString());
+    yeniden_yaz(entry_baslik, r.value(2).toString());
+    yeniden_yaz(entry_x_eksen, r.value(3).toString());
+    yeniden_yaz(entry_y_eksen, r.value(4).toString());
     entry_birim_degeri->clear();
-    entry_birim_degeri->setText(birim_metni(r[5]));
-    yeniden_yaz(entry_veriler, r[6].toString());
+    entry_birim_degeri->setText(birim_metni(r.value(5)));
+    yeniden_yaz(entry_veriler, r.value(6).toString());
     nesne_satirlarini_olustur();
 
-    if (r[7].isNull()) throw std::runtime_error("the record holds no details");
-    const Json paketi = json_oku(r[7].toString());
+    if (r.value(7).isNull()) throw std::runtime_error("the record holds no details");
+    const Json paketi = json_oku(r.value(7).toString());
     if (!paketi.is_object()) throw std::runtime_error("the record's details are not a JSON object");
     const Json detaylar = paketi.contains("detaylar") ? paketi["detaylar"] : Json::object();
     if (!detaylar.is_object()) throw std::runtime_error("the record's per-label details are not a JSON object");

@@ -84,8 +84,8 @@ public:
 
     // The temporary chart picture of the worksheet, in the working directory.
     static inline const QString GECICI_RESIM = QStringLiteral("temp_nesne_grafik.png");
-    // Copies drawn in one row at most; a larger count is drawn as this many (and counts so
-    // towards the x axis), so that no count can hang the drawing.
+    // Copies in the longest row drawn one per unit at most; beyond, every copy stands for a
+    // rounder multiple of the unit that the note names, so that no count can hang the drawing.
     static constexpr long long EN_FAZLA_KOPYA = 100;
 
 private:

@@ -1,11 +1,14 @@
 // The picture pictograph: one row per label, the first at the top, holding as many copies of the
 // label's picture as its count divided by the unit; white circles where there is no picture.
+// Beyond EN_FAZLA_KOPYA copies in the longest row every copy stands for a rounder multiple of
+// the unit, which the note names (common/piktogram_olcegi.h); each picture file is read once.
 
 #include "workbenches/nesne/nesne_grafigi_tezgahi.h"
 
 #include "common/arayuz.h"
 #include "common/grafik/figur_widget.h"
 #include "common/grafik/renk.h"
+#include "common/piktogram_olcegi.h"
 #include "common/sayilar.h"
 #include "workbenches/nesne/nesne_resmi.h"
 #include "workbenches/nesne/nesne_sayilar.h"
@@ -28,6 +31,9 @@ constexpr double FIGUR_DPI = 100.0;
 constexpr double RESIM_ZOOM = 0.25;        // 100 px pictures shown 25 x 25 points
 constexpr double DAIRE_ALANI_PT2 = 150.0;
 constexpr double OK_OLCEGI_PT = 15.0;
+// A rescaled longest row has at most this many copies: 25 point pictures stay apart at the
+// axes' width (0.8 x 9.84 in over 21 positions is 27 points).
+constexpr long long OLCEKLI_EN_FAZLA_KOPYA = 20;
 const char* const KILAVUZ_RENGI = "#D3D3D3";
 
 grafik::Cizgi kilavuz(QPointF a, QPointF b) {
@@ -66,20 +72,24 @@ void NesneGrafigiTezgahi::grafik_ciz() {
 
     // Copy count of every label that has a row, in label order; the same failures as the count
     // itself (no number, division by zero, a quotient that is not finite) end the drawing here.
-    std::vector<std::optional<long long>> kopyalar(n);
-    long long max_adet = 0;
+    std::vector<int> kayitli_satirlar;
+    std::vector<double> adetler;
     for (int i = 0; i < n; ++i) {
         const NesneKaydi* kayit = veri_kontrolleri.bul(etiketler[i]);
         if (!kayit) continue;
         const double adet = ondalik_zorunlu(kayit->adet->text());
         if (birim_degeri == 0.0) throw SayiHatasi("float division by zero");
-        const double bolum = adet / birim_degeri;
-        sifira_dogru_kes(bolum);
-        const double kesik = std::clamp(std::trunc(bolum), -static_cast<double>(EN_FAZLA_KOPYA),
-                                        static_cast<double>(EN_FAZLA_KOPYA));
-        kopyalar[i] = static_cast<long long>(kesik);
-        max_adet = std::max(max_adet, *kopyalar[i]);
+        sifira_dogru_kes(adet / birim_degeri);
+        kayitli_satirlar.push_back(i);
+        adetler.push_back(adet);
     }
+    const PiktogramOlcegi olcek(birim_degeri, adetler, {EN_FAZLA_KOPYA, OLCEKLI_EN_FAZLA_KOPYA});
+    // A negative row draws nothing: its guide only needs to lie left of the y axis.
+    std::vector<std::optional<long long>> kopyalar(n);
+    for (std::size_t j = 0; j < kayitli_satirlar.size(); ++j)
+        kopyalar[kayitli_satirlar[j]] =
+            static_cast<long long>(std::max(olcek.sayilar()[j], -static_cast<double>(EN_FAZLA_KOPYA)));
+    const long long max_adet = static_cast<long long>(olcek.en_uzun());
 
     // Axis lines through x = 0 and y = 0.5, no top and right frame.
     const double y_alt_sinir = 0.3;
@@ -147,13 +157,9 @@ void NesneGrafigiTezgahi::grafik_ciz() {
     ax.y.tik_yazisi = grafik::Yazi{9.0, true, Qt::black};
 
     std::vector<double> duraklar;
-    std::vector<QString> x_etiketleri;
-    for (long long k = 1; k <= max_adet; ++k) {
-        duraklar.push_back(static_cast<double>(k));
-        x_etiketleri.push_back(tam_kisim_yaz(static_cast<double>(k) * birim_degeri));
-    }
+    for (long long k = 1; k <= max_adet; ++k) duraklar.push_back(static_cast<double>(k));
     ax.x.tikler = duraklar;
-    ax.x.tik_etiketleri = x_etiketleri;
+    ax.x.tik_etiketleri = olcek.tik_etiketleri(0.8 * FIGUR_GENISLIK_INC * 72 / (static_cast<double>(max_adet) + 1));
     ax.x.tik_yazisi = grafik::Yazi{9.0, false, Qt::black};
 
     const QColor yesil = grafik::renk(fav_color);
@@ -179,8 +185,9 @@ void NesneGrafigiTezgahi::grafik_ciz() {
     metin(QStringLiteral("Grafik: "), 0.1, 0.05, "red", true);
     metin(entry_baslik->text(), 0.18, 0.05, "blue", false);
     metin(QStringLiteral("Not: "), 0.1, 0.01, "red", true);
-    metin(QStringLiteral("Her resim ") + tam_kisim_yaz(birim_degeri) + QStringLiteral(" nesneyi göstermektedir."),
-          0.16, 0.01, "blue", false);
+    const QString birim_yazi = olcek.olcekli() ? olcek.birim_notu() : tam_kisim_yaz(birim_degeri);
+    metin(QStringLiteral("Her resim ") + birim_yazi + QStringLiteral(" nesneyi göstermektedir."), 0.16, 0.01, "blue",
+          false);
 
     ax.konum = grafik::Kesirler{0.15, 0.15, 0.95, 0.9};
 

@@ -5,10 +5,8 @@
 #include "common/cikti_yolu.h"
 #include "common/grafik/png_aktar.h"
 #include "common/pdf/calisma_kagidi.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QLineEdit>
+#include "common/pdf/grafik_kagidi.h"
+#include "common/soru_satirlari.h"
 
 #include <algorithm>
 
@@ -41,8 +39,6 @@ void SekilGrafigiTezgahi::pdf_olustur() {
 
     const CiktiDosyasi pdf_yolu = cikti_yolu_hazirla(QStringLiteral("Sekil_Grafigi_"));
     CalismaKagidi kagit(sayfa_cercevesi());
-    Tuval& c = kagit.tuval();
-    const double yukseklik = kagit.H();
 
     // This window's own figure, or an empty one when the drawing found no label.
     const grafik::Figur figur = son_figur_ ? *son_figur_ : grafik::Figur();
@@ -56,21 +52,9 @@ void SekilGrafigiTezgahi::pdf_olustur() {
     ayarlar.en_fazla_piksel = 12'000'000;
     grafik::png_kaydet(figur, TEMP_IMG, ayarlar);
 
-    const double pdf_grafik_h = std::min(10 * cm, 1.9 * cm * dinamik_yukseklik_inc);
-    const double grafik_y = yukseklik - 4.2 * cm - pdf_grafik_h;
-    c.draw_image(TEMP_IMG, 1 * cm, grafik_y, 19 * cm, pdf_grafik_h);
-
-    double y_takip = grafik_y - 1.2 * cm;
-    const QString kok = entry_soru_koku->text();
-    kagit.kok_ciz(kok.isEmpty() ? VARSAYILAN_KOK : kok, y_takip);
-    y_takip -= 1.2 * cm;
-
-    QStringList metinler;
-    for (const QLineEdit* e : soru_listesi()) metinler << e->text();
-    kagit.sorulari_ciz(basilacak_sorular(metinler), y_takip, sekil_soru_geometrisi());
-
-    kagit.kaydet(pdf_yolu.yol);
-    if (QFile::exists(TEMP_IMG) && !QFile::remove(TEMP_IMG))
-        throw std::runtime_error("could not remove " + TEMP_IMG.toStdString());
+    grafik_kagidini_bitir(kagit,
+                          {TEMP_IMG, std::min(10 * cm, 1.9 * cm * dinamik_yukseklik_inc), entry_soru_koku->text(),
+                           VARSAYILAN_KOK, soru_satirlari_->metinler(), sekil_soru_geometrisi()},
+                          pdf_yolu.yol);
     title(QStringLiteral("Şekil Grafiği PDF HAZIR: ") + pdf_yolu.ad);
 }

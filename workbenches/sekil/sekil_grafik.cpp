@@ -3,6 +3,7 @@
 #include "common/arayuz.h"
 #include "common/grafik/figur_widget.h"
 #include "common/grafik/renk.h"
+#include "common/piktogram_olcegi.h"
 #include "common/sayilar.h"
 
 #include <QLayout>
@@ -12,10 +13,9 @@
 #include <vector>
 
 // The pictograph: one row per label (first label on top), one marker per unit value, all in
-// the row's shape. Drawn as described up to EN_FAZLA_SEKIL markers in the longest row; beyond
-// that every marker stands for a rounder multiple of the unit (1, 2 or 5 times a power of ten)
-// chosen so that the longest row has at most OLCEKLI_EN_FAZLA markers, which stay apart at the
-// chart's width; the note names the unit really used and only every few x ticks carry a label.
+// the row's shape. Beyond EN_FAZLA_SEKIL markers in the longest row every marker stands for a
+// rounder multiple of the unit, so that the longest row has at most OLCEKLI_EN_FAZLA markers,
+// which stay apart at the chart's width (common/piktogram_olcegi.h).
 
 namespace {
 
@@ -39,20 +39,9 @@ grafik::Isaret isaret_sec(const QString& ad) {
     return Isaret::daire;
 }
 
-// The smallest of 1, 2, 5, 10, 20, 50, ... that is at least `deger`, as an exact decimal.
-Ondalik yuvarlak_kat(double deger) {
-    if (!(deger > 1.0)) return Ondalik::basamak(1, 0);
-    const int us = static_cast<int>(std::floor(std::log10(deger)));
-    const double on = std::pow(10.0, us);
-    for (int k : {1, 2, 5})
-        if (k * on >= deger) return Ondalik::basamak(k, us);
-    return Ondalik::basamak(1, us + 1);
-}
-
 struct Satir {
     double y = 0;
     grafik::Isaret sekil = grafik::Isaret::daire;
-    double adet = 0;
     double sekil_sayisi = 0;  // whole number, may be negative
 };
 
@@ -74,9 +63,9 @@ void SekilGrafigiTezgahi::grafik_ciz() {
     if (const QString metin = entry_birim_degeri->text(); !metin.isEmpty())
         birim_degeri = ondalik_oku(metin).value_or(1.0);
 
-    // Marker count of each row that has a record; the first bad row ends the drawing.
+    // The rows that have a record; the first bad row ends the drawing.
     std::vector<Satir> satirlar;
-    double max_sekil = 0;
+    std::vector<double> adetler;
     for (int i = 0; i < n; ++i) {
         const SatirKaydi* kayit = veri_kontrolleri.bul(etiketler[i]);
         if (!kayit) continue;
@@ -89,25 +78,13 @@ void SekilGrafigiTezgahi::grafik_ciz() {
         Satir s;
         s.y = n - i;
         s.sekil = isaret_sec(kayit->sekil->get());
-        s.adet = *adet;
-        s.sekil_sayisi = std::trunc(bolum);
         satirlar.push_back(s);
-        max_sekil = std::max(max_sekil, s.sekil_sayisi);
+        adetler.push_back(*adet);
     }
 
-    // Beyond the cap every marker stands for a rounder multiple of the unit, the one the note
-    // names. The rows are counted against that noted unit in exact decimals: binary rounding of
-    // a unit such as 0.1 would otherwise drop the last marker of an exact multiple.
-    const bool olcekli = max_sekil > EN_FAZLA_SEKIL;
-    Ondalik birim_notu;
-    if (olcekli) {
-        birim_notu = Ondalik::kisa(birim_degeri).carp(yuvarlak_kat(max_sekil / OLCEKLI_EN_FAZLA));
-        max_sekil = 0;
-        for (Satir& s : satirlar) {
-            s.sekil_sayisi = static_cast<double>(Ondalik::kisa(s.adet).kac_kat(birim_notu));
-            max_sekil = std::max(max_sekil, s.sekil_sayisi);
-        }
-    }
+    const PiktogramOlcegi olcek(birim_degeri, adetler, {EN_FAZLA_SEKIL, OLCEKLI_EN_FAZLA});
+    for (std::size_t i = 0; i < satirlar.size(); ++i) satirlar[i].sekil_sayisi = olcek.sayilar()[i];
+    const double max_sekil = olcek.en_uzun();
 
     ax.kenar(grafik::Taraf::sol).veri_konumu = 0.0;
     ax.kenar(grafik::Taraf::alt).veri_konumu = 0.5;
@@ -152,27 +129,10 @@ void SekilGrafigiTezgahi::grafik_ciz() {
     ax.y.satir_etiketleri_yukaridan(etiketler);
     ax.y.tik_yazisi = grafik::Yazi{9, true, Qt::black};
 
-    const long long son_durak = static_cast<long long>(max_sekil);
-    // Scaled rows label only every `adim`-th tick, so the labels do not run into each other.
-    long long adim = 1;
-    if (olcekli) {
-        const QString en_uzun = birim_notu.carp(static_cast<unsigned long long>(son_durak)).yaz();
-        const double en_genis = 0.6 * 9 * en_uzun.size() + 6;  // points
-        const double aralik = 0.8 * fig.genislik_inc() * 72 / (max_sekil + 0.5);
-        adim = static_cast<long long>(yuvarlak_kat(en_genis / aralik).deger());
-    }
     std::vector<double> duraklar;
-    std::vector<QString> x_etiketleri;
-    for (long long k = 1; k <= son_durak; ++k) {
-        duraklar.push_back(static_cast<double>(k));
-        if (!olcekli)
-            x_etiketleri.push_back(tam_kisim_yaz(k * birim_degeri));
-        else
-            x_etiketleri.push_back(k % adim == 0 ? birim_notu.carp(static_cast<unsigned long long>(k)).yaz()
-                                                 : QString());
-    }
+    for (long long k = 1; k <= static_cast<long long>(max_sekil); ++k) duraklar.push_back(static_cast<double>(k));
     ax.x.tikler = duraklar;
-    ax.x.tik_etiketleri = x_etiketleri;
+    ax.x.tik_etiketleri = olcek.tik_etiketleri(0.8 * fig.genislik_inc() * 72 / (max_sekil + 0.5));
     ax.x.tik_yazisi = grafik::Yazi{9, false, Qt::black};
 
     ax.x.ad = entry_x_eksen->text();
@@ -189,8 +149,8 @@ void SekilGrafigiTezgahi::grafik_ciz() {
     ax.ekle(x_oku);
 
     QString birim_yazi = QStringLiteral("1");
-    if (olcekli) {
-        birim_yazi = birim_notu.yaz();
+    if (olcek.olcekli()) {
+        birim_yazi = olcek.birim_notu();
     } else {
         const QString metin = entry_birim_degeri->text().isEmpty() ? QStringLiteral("1") : entry_birim_degeri->text();
         if (const auto sayi = ondalik_oku(metin); sayi && std::isfinite(*sayi)) birim_yazi = tam_kisim_yaz(*sayi);

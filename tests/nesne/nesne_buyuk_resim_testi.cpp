@@ -475,9 +475,9 @@ TEST_F(NesneTesti, BuyukFotografCizilirVeBasilir) {
 namespace {
 
 ::testing::AssertionResult renk_yakin(QRgb bulunan, QRgb beklenen, int pay = 2) {
-    const int fark_[] = {qRed(bulunan) - qRed(beklenen), qGreen(bulunan) - qGreen(beklenen),
+    const int farklar[] = {qRed(bulunan) - qRed(beklenen), qGreen(bulunan) - qGreen(beklenen),
                          qBlue(bulunan) - qBlue(beklenen), qAlpha(bulunan) - qAlpha(beklenen)};
-    for (int f : fark_)
+    for (int f : farklar)
         if (std::abs(f) > pay)
             return ::testing::AssertionFailure()
                    << "(" << qRed(bulunan) << ", " << qGreen(bulunan) << ", " << qBlue(bulunan) << ", " << qAlpha(bulunan)

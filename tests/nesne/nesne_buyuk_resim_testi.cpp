@@ -126,7 +126,7 @@ void png_yaz(const QString& yol, int w, int h, PngTuru tur, bool gecisli) {
     std::fclose(f);
 }
 
-void jpeg_yaz(const QString& yol, int w, int h, bool asamali, bool gri) {
+void jpeg_yaz(const QString& yol, int w, int h, bool asamali, bool gri, bool tam_renk = false) {
     std::FILE* f = std::fopen(QFile::encodeName(yol).constData(), "wb");
     ASSERT_NE(f, nullptr);
     jpeg_compress_struct c{};
@@ -140,6 +140,7 @@ void jpeg_yaz(const QString& yol, int w, int h, bool asamali, bool gri) {
     c.in_color_space = JCS_EXT_RGBX;
     jpeg_set_defaults(&c);
     if (gri) jpeg_set_colorspace(&c, JCS_GRAYSCALE);
+    if (tam_renk) c.comp_info[0].h_samp_factor = c.comp_info[0].v_samp_factor = 1;  // 4:4:4
     jpeg_set_quality(&c, 90, TRUE);
     if (asamali) jpeg_simple_progression(&c);
     jpeg_start_compress(&c, TRUE);
@@ -158,13 +159,16 @@ void jpeg_yaz(const QString& yol, int w, int h, bool asamali, bool gri) {
 // 8-bit palette (plain or RLE8), 1-bit ordered-dithered grey; `ustten` stores rows top first.
 enum class BmpTuru { b24, b32, b8, rle8, b1 };
 
-void bmp_yaz(const QString& yol, int w, int h, BmpTuru tur, bool ustten) {
-    const int bit = tur == BmpTuru::b24 ? 24 : tur == BmpTuru::b32 ? 32 : tur == BmpTuru::b1 ? 1 : 8;
+int bmp_biti(BmpTuru tur) { return tur == BmpTuru::b24 ? 24 : tur == BmpTuru::b32 ? 32 : tur == BmpTuru::b1 ? 1 : 8; }
+
+// Header and colour table (8-bit: a 6 x 6 x 6 colour cube, black first); the pixels start
+// `bosluk` bytes after them.
+QByteArray bmp_basi(int w, int h, BmpTuru tur, bool ustten, int bosluk = 0) {
+    const int bit = bmp_biti(tur);
     const int dib = tur == BmpTuru::b32 ? 108 : 40;
     const int renkler = bit == 8 ? 216 : bit == 1 ? 2 : 0;
-    const std::uint32_t veri_yeri = 14 + dib + renkler * 4;
-    const std::int64_t adim = (static_cast<std::int64_t>(w) * bit + 31) / 32 * 4;
-    QByteArray bas(static_cast<int>(veri_yeri), '\0');
+    const std::uint32_t veri_yeri = 14 + dib + renkler * 4 + bosluk;
+    QByteArray bas(static_cast<int>(veri_yeri - bosluk), '\0');
     char* b = bas.data();
     b[0] = 'B', b[1] = 'M';
     qToLittleEndian<quint32>(veri_yeri, b + 10);
@@ -186,6 +190,13 @@ void bmp_yaz(const QString& yol, int w, int h, BmpTuru tur, bool ustten) {
         if (bit == 8) c[0] = static_cast<char>(i % 6 * 51), c[1] = static_cast<char>(i / 6 % 6 * 51), c[2] = static_cast<char>(i / 36 * 51);
         else c[0] = c[1] = c[2] = static_cast<char>(i * 255);
     }
+    return bas;
+}
+
+void bmp_yaz(const QString& yol, int w, int h, BmpTuru tur, bool ustten) {
+    const int bit = bmp_biti(tur);
+    const std::int64_t adim = (static_cast<std::int64_t>(w) * bit + 31) / 32 * 4;
+    const QByteArray bas = bmp_basi(w, h, tur, ustten);
     QFile f(yol);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bas);
@@ -312,8 +323,9 @@ TEST_P(BuyukResimYolu, TamCozumleAyniGorunur) {
 INSTANTIATE_TEST_SUITE_P(Bicimler, BuyukResimYolu, ::testing::ValuesIn(ORNEKLER),
                          [](const auto& i) { return std::string(i.param.ad); });
 
-// A picture within what was always decoded whole keeps its exact resampling, byte for byte.
-TEST_F(GeciciDizinTesti, KucukResimBaytBaytAyni) {
+// A picture within what is decoded whole takes that path: the result is the resize of Qt's own
+// decoding of the file.
+TEST_F(GeciciDizinTesti, KucukResimButunCozulur) {
     png_yaz("k.png", 640, 480, PngTuru::rgba, false);
     jpeg_yaz("k.jpg", 640, 480, false, false);
     for (const char* ad : {"k.png", "k.jpg"}) {
@@ -362,10 +374,13 @@ TEST_F(GeciciDizinTesti, KirkMegapikselAzBellekle) {
 namespace {
 
 // A small real file of the kind, its header then claiming w x h pixels (the pixel data stays
-// that of the small picture: damaged for any larger size).
+// that of the small picture: damaged for any larger size). "pjpg": a progressive JPEG with
+// full-resolution colour.
 QByteArray basligi_degistir(const char* bicim, int w, int h) {
-    const QString ad = QStringLiteral("kaynak.") + bicim;
-    EXPECT_TRUE(opak_resim(16, 16).save(ad));
+    const bool asamali = qstrcmp(bicim, "pjpg") == 0;
+    const QString ad = QStringLiteral("kaynak.") + (asamali ? "jpg" : bicim);
+    if (asamali) jpeg_yaz(ad, 16, 16, true, false, true);
+    else EXPECT_TRUE(opak_resim(16, 16).save(ad));
     QFile f(ad);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     QByteArray v = f.readAll();
@@ -374,8 +389,8 @@ QByteArray basligi_degistir(const char* bicim, int w, int h) {
         qToBigEndian<quint32>(static_cast<quint32>(w), d + 16);
         qToBigEndian<quint32>(static_cast<quint32>(h), d + 20);
         qToBigEndian<quint32>(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(d + 12), 17)), d + 29);
-    } else if (qstrcmp(bicim, "jpg") == 0) {
-        const qsizetype sof = v.indexOf("\xFF\xC0");
+    } else if (qstrcmp(bicim, "jpg") == 0 || asamali) {
+        const qsizetype sof = v.indexOf(asamali ? "\xFF\xC2" : "\xFF\xC0");
         EXPECT_GT(sof, 0);
         qToBigEndian<quint16>(static_cast<quint16>(h), d + sof + 5);
         qToBigEndian<quint16>(static_cast<quint16>(w), d + sof + 7);
@@ -388,8 +403,9 @@ QByteArray basligi_degistir(const char* bicim, int w, int h) {
 
 }  // namespace
 
-// Beyond 200 megapixels by the header, or damaged: the drawing ends with its report on standard
-// error, the chart area empty, as for any unreadable picture; nothing is decoded for the refusal.
+// Beyond 200 megapixels or the longest side by the header, beyond what a progressive JPEG's
+// decoder may hold, or damaged: the drawing ends with its report on standard error, the chart
+// area empty, as for any unreadable picture; nothing is decoded for the refusal.
 TEST_F(NesneTesti, SinirOtesiVeHasarliResimCizilmez) {
     struct Durum {
         const char* bicim;
@@ -400,6 +416,13 @@ TEST_F(NesneTesti, SinirOtesiVeHasarliResimCizilmez) {
         {"jpg", 16384, 12300, "picture too large to load (16384 x 12300 pixels)"},
         {"png", 16321, 12255, "picture too large to load (16321 x 12255 pixels)"},
         {"bmp", 14143, 14143, "picture too large to load (14143 x 14143 pixels)"},
+        // Within 200 megapixels, but its decoder would hold 6 bytes a pixel.
+        {"pjpg", 15000, 12000, "picture too large to load (15000 x 12000 pixels)"},
+        // A BMP stored top row first gives its height negative.
+        {"bmp", 14143, -14143, "picture too large to load (14143 x 14143 pixels)"},
+        // A side beyond the longest, whatever the pixel count.
+        {"png", 1000001, 1, "picture too large to load (1000001 x 1 pixels)"},
+        {"bmp", 1, 1000001, "picture too large to load (1 x 1000001 pixels)"},
         {"png", 16320, 12240, "cannot identify image file"},
         {"bmp", 16320, 12240, "cannot identify image file"},
     };
@@ -447,4 +470,234 @@ TEST_F(NesneTesti, BuyukFotografCizilirVeBasilir) {
     EXPECT_EQ(kopya, 5);
     EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Nesne Grafiği PDF HAZIR: "))) << w->windowTitle();
     EXPECT_EQ(QDir(QStringLiteral("Çıktılar")).entryList(QDir::Files).size(), 1);
+}
+
+namespace {
+
+::testing::AssertionResult renk_yakin(QRgb bulunan, QRgb beklenen, int pay = 2) {
+    const int farklar[] = {qRed(bulunan) - qRed(beklenen), qGreen(bulunan) - qGreen(beklenen),
+                         qBlue(bulunan) - qBlue(beklenen), qAlpha(bulunan) - qAlpha(beklenen)};
+    for (int f : farklar)
+        if (std::abs(f) > pay)
+            return ::testing::AssertionFailure()
+                   << "(" << qRed(bulunan) << ", " << qGreen(bulunan) << ", " << qBlue(bulunan) << ", " << qAlpha(bulunan)
+                   << ") instead of (" << qRed(beklenen) << ", " << qGreen(beklenen) << ", " << qBlue(beklenen) << ", "
+                   << qAlpha(beklenen) << ")";
+    return ::testing::AssertionSuccess();
+}
+
+// 16-bit samples whose low byte differs from the high one; 8 bits of them are v / 257 rounded.
+constexpr std::uint16_t SOL16[] = {200 * 257 + 100, 30 * 257 + 100, 100 * 257 + 100};
+constexpr std::uint16_t SAG16[] = {10 * 257 + 100, 180 * 257 + 100, 240 * 257 + 100};
+constexpr std::uint16_t YARIM16 = 128 * 257 + 100;
+
+// A 16-bit PNG, left half SOL16 and right half SAG16; with alpha the lower half is half
+// transparent. Every row but two repeats the one above, so at the highest compression the file
+// is a few hundred kilobytes.
+void png16_yaz(const QString& yol, int w, int h, bool alfa) {
+    std::FILE* f = std::fopen(QFile::encodeName(yol).constData(), "wb");
+    ASSERT_NE(f, nullptr);
+    const int kanal = alfa ? 4 : 3;
+    std::vector<std::uint8_t> ust(static_cast<std::size_t>(w) * kanal * 2), alt;
+    for (int x = 0; x < w; ++x)
+        for (int c = 0; c < kanal; ++c) {
+            const std::uint16_t v = c == 3 ? 0xFFFF : x < w / 2 ? SOL16[c] : SAG16[c];
+            qToBigEndian<quint16>(v, &ust[(static_cast<std::size_t>(x) * kanal + c) * 2]);
+        }
+    alt = ust;
+    if (alfa)
+        for (int x = 0; x < w; ++x) qToBigEndian<quint16>(YARIM16, &alt[(static_cast<std::size_t>(x) * 4 + 3) * 2]);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop bilgi = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &bilgi);
+        std::fclose(f);
+        FAIL() << "libpng failed";
+    }
+    png_init_io(png, f);
+    png_set_compression_level(png, 9);
+    png_set_filter(png, 0, PNG_FILTER_UP);
+    png_set_IHDR(png, bilgi, w, h, 16, alfa ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, bilgi);
+    for (int y = 0; y < h; ++y) png_write_row(png, y < h / 2 ? ust.data() : alt.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &bilgi);
+    std::fclose(f);
+}
+
+QRgb renk8(const std::uint16_t* v, std::uint16_t alfa = 0xFFFF) {
+    auto b = [](std::uint16_t s) { return static_cast<int>(std::lround(s / 257.0)); };
+    return qRgba(b(v[0]), b(v[1]), b(v[2]), b(alfa));
+}
+
+}  // namespace
+
+// A 16-bit PNG of 20 megapixels takes 8 bytes a pixel decoded whole, 160 MB: it is read row by
+// row instead, and comes out as the same colours, halves and transparency.
+TEST_F(GeciciDizinTesti, OnAltiBitPngSatirSatirOkunur) {
+    for (const bool alfa : {false, true}) {
+        SCOPED_TRACE(alfa ? "RGBA" : "RGB");
+        png16_yaz("derin.png", 5000, 4000, alfa);
+        ResimCozumIzi iz;
+        const QImage r = nesne_resmi_oku("derin.png", &iz);
+        ASSERT_EQ(r.size(), QSize(100, 100));
+        EXPECT_TRUE(iz.kucultuldu);
+        EXPECT_EQ(iz.cozulen, QSize(5000, 4000));
+        EXPECT_TRUE(renk_yakin(r.pixel(25, 25), renk8(SOL16)));
+        EXPECT_TRUE(renk_yakin(r.pixel(75, 25), renk8(SAG16)));
+        EXPECT_TRUE(renk_yakin(r.pixel(25, 75), renk8(SOL16, alfa ? YARIM16 : 0xFFFF)));
+        EXPECT_TRUE(renk_yakin(r.pixel(75, 75), renk8(SAG16, alfa ? YARIM16 : 0xFFFF)));
+    }
+}
+
+namespace {
+
+// A BMP of w x h whose top `ust` rows are the cube colour (204, 51, 102) (opaque), every other
+// pixel all zero bits: black, or transparent with the alpha mask of 32 bits. Only the coloured
+// rows are written; the gap and the rest of an uncompressed file are holes.
+void seyrek_bmp_yaz(const QString& yol, int w, int h, BmpTuru tur, bool ustten, int ust, int bosluk) {
+    const QByteArray bas = bmp_basi(w, h, tur, ustten, bosluk);
+    const std::int64_t veri_yeri = bas.size() + bosluk;
+    const std::int64_t adim = (static_cast<std::int64_t>(w) * bmp_biti(tur) + 31) / 32 * 4;
+    const char indeks = 4 * 36 + 1 * 6 + 2;
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bas);
+    ASSERT_TRUE(f.seek(veri_yeri));
+    if (tur == BmpTuru::rle8) {
+        for (int i = 0; i < h; ++i) {
+            const int y = ustten ? i : h - 1 - i;
+            QByteArray satir;
+            for (int x = 0; x < w; x += 255) {
+                satir += static_cast<char>(std::min(255, w - x));
+                satir += y < ust ? indeks : '\0';
+            }
+            satir += QByteArray(i == h - 1 ? "\0\1" : "\0\0", 2);
+            f.write(satir);
+        }
+        return;
+    }
+    QByteArray satir(static_cast<int>(adim), '\0');
+    for (int x = 0; x < w; ++x) {
+        switch (tur) {
+        case BmpTuru::b24: satir[x * 3] = 102, satir[x * 3 + 1] = 51, satir[x * 3 + 2] = static_cast<char>(204); break;
+        case BmpTuru::b32:
+            satir[x * 4] = 102, satir[x * 4 + 1] = 51, satir[x * 4 + 2] = static_cast<char>(204);
+            satir[x * 4 + 3] = static_cast<char>(255);
+            break;
+        default: satir[x] = indeks; break;
+        }
+    }
+    // The picture's top rows: first in the file when stored top row first, last otherwise.
+    ASSERT_TRUE(f.seek(veri_yeri + (ustten ? 0 : (h - ust) * adim)));
+    for (int i = 0; i < ust; ++i) f.write(satir);
+    ASSERT_TRUE(f.resize(veri_yeri + h * adim));
+}
+
+}  // namespace
+
+// BMPs beyond 32 megapixels that are read row by row, however their rows are laid out: stored top
+// row first (a negative height in the header), RLE-compressed, or with their pixels far after
+// the header (a large colour profile or gap, none of it held). Not flipped, colours and
+// transparency kept; rows cut into bands stay within a few megabytes.
+TEST_F(GeciciDizinTesti, BuyukBmpDuzenleriOkunur) {
+    struct Durum {
+        const char* ad;
+        BmpTuru tur;
+        bool ustten;
+        int bosluk;
+    };
+    const Durum durumlar[] = {
+        {"ustten24", BmpTuru::b24, true, 0},
+        {"ustten32_alfa", BmpTuru::b32, true, 0},
+        {"ustten_rle8", BmpTuru::rle8, true, 0},
+        {"ustten24_bosluklu", BmpTuru::b24, true, 70'000},
+        {"palet_bosluklu", BmpTuru::b8, false, 64 << 20},
+    };
+    const int w = 7000, h = 5000;  // 35 megapixels
+    const QRgb renk = qRgb(204, 51, 102);
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        seyrek_bmp_yaz("b.bmp", w, h, d.tur, d.ustten, 300, d.bosluk);
+        ResimCozumIzi iz;
+        const QImage r = nesne_resmi_oku("b.bmp", &iz);
+        ASSERT_EQ(r.size(), QSize(100, 100));
+        EXPECT_TRUE(iz.kucultuldu);
+        EXPECT_EQ(iz.cozulen, QSize(w, h));
+        if (d.tur != BmpTuru::rle8) EXPECT_LE(iz.en_buyuk_tampon_bayt, 32LL << 20);
+        for (int y = 0; y < 3; ++y) EXPECT_TRUE(renk_yakin(r.pixel(50, y), renk)) << "row " << y;
+        if (d.tur == BmpTuru::b32) EXPECT_EQ(qAlpha(r.pixel(50, 80)), 0);
+        else EXPECT_TRUE(renk_yakin(r.pixel(50, 80), qRgb(0, 0, 0)));
+        QFile::remove("b.bmp");
+    }
+}
+
+namespace {
+
+// A progressive JPEG of 64 x 64 pixels (10 scans), its header then claiming w x h, with empty
+// scans added before its end until it has `tarama`: each refines the first component's AC
+// coefficients and carries no data, 10 bytes.
+QByteArray taramali_jpeg(int w, int h, int tarama) {
+    jpeg_yaz("kaynak.jpg", 64, 64, true, false);
+    QFile f("kaynak.jpg");
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray v = f.readAll();
+    const qsizetype sof = v.indexOf("\xFF\xC2");
+    EXPECT_GT(sof, 0);
+    qToBigEndian<quint16>(static_cast<quint16>(h), v.data() + sof + 5);
+    qToBigEndian<quint16>(static_cast<quint16>(w), v.data() + sof + 7);
+    EXPECT_EQ(v.count("\xFF\xDA"), 10);
+    EXPECT_TRUE(v.endsWith("\xFF\xD9"));
+    const QByteArray bos("\xFF\xDA\x00\x08\x01\x01\x00\x01\x3F\x10", 10);
+    v.insert(v.size() - 2, bos.repeated(tarama - 10));
+    return v;
+}
+
+}  // namespace
+
+// A JPEG of more scans than the bound is refused as unreadable before either decoder starts
+// (each scan would make the decoder go over the whole picture again): the count of scans stops
+// one past the bound and nothing is decoded, on Qt's path (a 6400 x 5000 header) and on the
+// reduced one (14142 x 14142). Up to the bound a picture is drawn.
+TEST_F(GeciciDizinTesti, CokTaramaliJpegCozulmedenReddedilir) {
+    struct Durum {
+        int w, h, tarama;
+        bool okunur;
+    };
+    const Durum durumlar[] = {
+        {64, 64, JPEG_EN_FAZLA_TARAMA, true},
+        {64, 64, JPEG_EN_FAZLA_TARAMA + 1, false},
+        {6400, 5000, 2000, false},
+        {14142, 14142, 2000, false},
+    };
+    int i = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(testing::Message() << d.w << " x " << d.h << ", " << d.tarama << " scans");
+        const QString ad = QStringLiteral("t") + QString::number(i++) + QStringLiteral(".jpg");
+        QFile f(ad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(taramali_jpeg(d.w, d.h, d.tarama));
+        f.close();
+        ResimCozumIzi iz;
+        if (d.okunur) {
+            EXPECT_EQ(nesne_resmi_oku(ad, &iz).size(), QSize(100, 100));
+            EXPECT_EQ(iz.jpeg_taramasi, d.tarama);
+            continue;
+        }
+        try {
+            nesne_resmi_oku(ad, &iz);
+            ADD_FAILURE() << "was read";
+        } catch (const ResimHatasi& e) {
+            EXPECT_EQ(std::string(e.what()), "cannot identify image file '" + ad.toStdString() + "'");
+        }
+        EXPECT_EQ(iz.jpeg_taramasi, JPEG_EN_FAZLA_TARAMA + 1);
+        EXPECT_FALSE(iz.cozulen.isValid());
+    }
+}
+
+// The longest side is drawn (a PNG 1 000 000 pixels wide).
+TEST_F(GeciciDizinTesti, EnUzunKenarCizilir) {
+    png_yaz("serit.png", NESNE_RESMI_EN_UZUN_KENAR, 1, PngTuru::rgba, false);
+    EXPECT_EQ(nesne_resmi_oku("serit.png").size(), QSize(100, 100));
 }

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <optional>
 
 #include <jpeglib.h>
@@ -20,10 +22,6 @@ namespace {
 
 // Rows a BMP band holds at once: a few megabytes of file and of decoded pixels.
 constexpr std::int64_t BANT_BAYT = 8LL * 1024 * 1024;
-
-ResimHatasi okunamadi(const QString& yol) {
-    return ResimHatasi(("cannot identify image file '" + yol + "'").toStdString());
-}
 
 void izi_buyut(ResimCozumIzi& iz, std::int64_t bayt) { iz.en_buyuk_tampon_bayt = std::max(iz.en_buyuk_tampon_bayt, bayt); }
 
@@ -77,21 +75,17 @@ CarpilmisResim jpeg_oku(const QString& yol, ResimCozumIzi& iz) {
     std::vector<std::uint8_t> satir;
     std::optional<KutuOrtalayici> kutu;
     o.dosya = std::fopen(QFile::encodeName(yol).constData(), "rb");
-    if (!o.dosya) throw okunamadi(yol);
+    if (!o.dosya) throw okunamayan_resim(yol);
     o.bilgi.err = jpeg_std_error(&o.hata.ortak);
     o.hata.ortak.error_exit = jpeg_hata_cikisi;
-    if (setjmp(o.hata.atla)) throw okunamadi(yol);
+    if (setjmp(o.hata.atla)) throw okunamayan_resim(yol);
     jpeg_create_decompress(&o.bilgi);
     o.kuruldu = true;
     jpeg_stdio_src(&o.bilgi, o.dosya);
     jpeg_read_header(&o.bilgi, TRUE);
 
     if (jpeg_has_multiple_scans(&o.bilgi) && jpeg_katsayi_bayti(o.bilgi) > JPEG_KATSAYI_BUTCESI)
-        throw ResimHatasi(QStringLiteral("picture too large to load (%1 x %2 pixels, progressive JPEG): '%3'")
-                              .arg(o.bilgi.image_width)
-                              .arg(o.bilgi.image_height)
-                              .arg(yol)
-                              .toStdString());
+        throw cok_buyuk_resim(yol, QSize(static_cast<int>(o.bilgi.image_width), static_cast<int>(o.bilgi.image_height)));
     // Beyond the budget libjpeg stops with an error instead of growing.
     o.bilgi.mem->max_memory_to_use = JPEG_KATSAYI_BUTCESI + 64L * 1024 * 1024;
     o.bilgi.scale_num = static_cast<unsigned>(jpeg_olcegi(static_cast<int>(o.bilgi.image_width),
@@ -141,12 +135,12 @@ CarpilmisResim png_oku(const QString& yol, ResimCozumIzi& iz) {
     std::vector<std::uint8_t> satir;
     std::optional<KutuOrtalayici> kutu;
     o.dosya = std::fopen(QFile::encodeName(yol).constData(), "rb");
-    if (!o.dosya) throw okunamadi(yol);
+    if (!o.dosya) throw okunamayan_resim(yol);
     o.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!o.png) throw okunamadi(yol);
+    if (!o.png) throw okunamayan_resim(yol);
     o.bilgi = png_create_info_struct(o.png);
-    if (!o.bilgi) throw okunamadi(yol);
-    if (setjmp(png_jmpbuf(o.png))) throw okunamadi(yol);
+    if (!o.bilgi) throw okunamayan_resim(yol);
+    if (setjmp(png_jmpbuf(o.png))) throw okunamayan_resim(yol);
     png_init_io(o.png, o.dosya);
     png_read_info(o.png, o.bilgi);
     const int w = static_cast<int>(png_get_image_width(o.png, o.bilgi));
@@ -159,7 +153,7 @@ CarpilmisResim png_oku(const QString& yol, ResimCozumIzi& iz) {
     png_set_gray_to_rgb(o.png);
     png_set_add_alpha(o.png, 0xff, PNG_FILLER_AFTER);
     png_read_update_info(o.png, o.bilgi);
-    if (png_get_rowbytes(o.png, o.bilgi) != static_cast<std::size_t>(w) * 4) throw okunamadi(yol);
+    if (png_get_rowbytes(o.png, o.bilgi) != static_cast<std::size_t>(w) * 4) throw okunamayan_resim(yol);
 
     satir.resize(static_cast<std::size_t>(w) * 4);
     kutu.emplace(w, h, KutuOrtalayici::kutu_kenari(w), KutuOrtalayici::kutu_kenari(h));
@@ -206,18 +200,15 @@ void qimage_satirlarini_ekle(const QImage& bant, int ilk_satir, bool ters, int t
 }
 
 // RLE and other packed kinds cannot be cut into bands: Qt decodes them whole, which it does at
-// one byte a pixel at most (palette pictures); anything it would hold deeper is refused.
+// one byte a pixel at most (palette pictures); anything it would hold deeper is refused. Qt counts
+// 4 bytes a pixel against its allocation limit, which is set for this (NESNE_RESMI_AYIRMA_SINIRI_MIB).
 CarpilmisResim bmp_butun_oku(const QString& yol, QSize boyut, ResimCozumIzi& iz) {
     QImageReader okuyucu(yol);
     okuyucu.setAutoTransform(false);
     const QPixelFormat bicim = QImage::toPixelFormat(okuyucu.imageFormat());
-    if (okuyucu.imageFormat() == QImage::Format_Invalid || bicim.bitsPerPixel() > 8) throw okunamadi(yol);
-    // Megabytes, only as far as this picture needs; Qt counts every pixel as 4 bytes here
-    // whatever it then allocates (one byte a pixel).
-    const std::int64_t bayt = 4LL * boyut.width() * boyut.height();
-    okuyucu.setAllocationLimit(static_cast<int>(bayt / (1024 * 1024)) + 1);
+    if (okuyucu.imageFormat() == QImage::Format_Invalid || bicim.bitsPerPixel() > 8) throw okunamayan_resim(yol);
     const QImage resim = okuyucu.read();
-    if (resim.isNull() || resim.size() != boyut) throw okunamadi(yol);
+    if (resim.isNull() || resim.size() != boyut) throw okunamayan_resim(yol);
     KutuOrtalayici kutu(resim.width(), resim.height(), KutuOrtalayici::kutu_kenari(resim.width()),
                         KutuOrtalayici::kutu_kenari(resim.height()));
     iz.cozulen = resim.size();
@@ -228,32 +219,55 @@ CarpilmisResim bmp_butun_oku(const QString& yol, QSize boyut, ResimCozumIzi& iz)
     return kutu.bitir();
 }
 
-CarpilmisResim bmp_oku(const QString& yol, QSize boyut, ResimCozumIzi& iz) {
-    QFile dosya(yol);
-    if (!dosya.open(QIODevice::ReadOnly)) throw okunamadi(yol);
-    const QByteArray bas = dosya.read(54);
-    if (bas.size() < 26 || !bas.startsWith("BM")) throw okunamadi(yol);
+// What the first bytes of a BMP say, its height always positive.
+struct BmpBasligi {
+    bool gecerli = false;
+    bool os2 = false;
+    bool ustten = false;  // rows stored top row first (a negative height in the header)
+    quint32 veri_yeri = 0, dib = 0, sikistirma = 0;
+    qint64 w = 0, h = 0;
+    int bit = 0;
+};
+
+BmpBasligi bmp_basligi(const QByteArray& bas) {
+    BmpBasligi b;
+    if (bas.size() < 26 || !bas.startsWith("BM")) return b;
     auto u16 = [&bas](int i) { return qFromLittleEndian<quint16>(bas.constData() + i); };
     auto u32 = [&bas](int i) { return qFromLittleEndian<quint32>(bas.constData() + i); };
-    const quint32 veri_yeri = u32(10), dib = u32(14);
-    const bool os2 = dib == 12;
-    if (!os2 && (dib < 40 || bas.size() < 38)) throw okunamadi(yol);
-    const qint64 w = os2 ? u16(18) : static_cast<qint32>(u32(18));
-    const qint64 h_ham = os2 ? u16(20) : static_cast<qint32>(u32(22));
-    const int bit = os2 ? u16(24) : u16(28);
-    const quint32 sikistirma = os2 ? 0 : u32(30);
-    const bool ustten = h_ham < 0;
-    const qint64 h = ustten ? -h_ham : h_ham;
-    if (w != boyut.width() || h != boyut.height()) throw okunamadi(yol);
+    b.veri_yeri = u32(10);
+    b.dib = u32(14);
+    b.os2 = b.dib == 12;
+    if (!b.os2 && (b.dib < 40 || bas.size() < 38)) return b;
+    b.w = b.os2 ? u16(18) : static_cast<qint32>(u32(18));
+    const qint64 h_ham = b.os2 ? u16(20) : static_cast<qint32>(u32(22));
+    b.bit = b.os2 ? u16(24) : u16(28);
+    b.sikistirma = b.os2 ? 0 : u32(30);
+    b.ustten = h_ham < 0;
+    b.h = b.ustten ? -h_ham : h_ham;
+    b.gecerli = b.w > 0 && b.h > 0 && b.h <= std::numeric_limits<int>::max();
+    return b;
+}
+
+CarpilmisResim bmp_oku(const QString& yol, QSize boyut, ResimCozumIzi& iz) {
+    QFile dosya(yol);
+    if (!dosya.open(QIODevice::ReadOnly)) throw okunamayan_resim(yol);
+    const BmpBasligi b = bmp_basligi(dosya.read(54));
+    if (!b.gecerli || b.w != boyut.width() || b.h != boyut.height()) throw okunamayan_resim(yol);
+    const qint64 w = b.w, h = b.h;
+    const int bit = b.bit;
     // Rows stored as they are (no compression, or bit fields): cut into bands.
-    const bool duz = (sikistirma == 0 || sikistirma == 3 || sikistirma == 6) &&
+    const bool duz = (b.sikistirma == 0 || b.sikistirma == 3 || b.sikistirma == 6) &&
                      (bit == 1 || bit == 4 || bit == 8 || bit == 16 || bit == 24 || bit == 32);
     if (!duz) return bmp_butun_oku(yol, boyut, iz);
-    if (veri_yeri < 14 + dib || veri_yeri > 64 * 1024) throw okunamadi(yol);
+    if (b.dib > 124 || b.veri_yeri < 14 + b.dib) throw okunamayan_resim(yol);
 
+    // Each band is a BMP of its own: the header with its bit fields and colour table (at most 16
+    // and 256 x 4 bytes), then the rows right after them. Whatever lies between the table and
+    // the pixels (a colour profile, a gap) stays out.
+    const quint32 veri_yeri = std::min<quint32>(b.veri_yeri, 14 + b.dib + 16 + 256 * 4);
     dosya.seek(0);
     const QByteArray baslik = dosya.read(veri_yeri);
-    if (baslik.size() != static_cast<qsizetype>(veri_yeri)) throw okunamadi(yol);
+    if (baslik.size() != static_cast<qsizetype>(veri_yeri)) throw okunamayan_resim(yol);
     const qint64 adim = (w * bit + 31) / 32 * 4;
     const int n = static_cast<int>(std::clamp<qint64>(BANT_BAYT / std::max(adim, 4 * w), 1, h));
     KutuOrtalayici kutu(static_cast<int>(w), static_cast<int>(h), KutuOrtalayici::kutu_kenari(static_cast<int>(w)),
@@ -268,17 +282,19 @@ CarpilmisResim bmp_oku(const QString& yol, QSize boyut, ResimCozumIzi& iz) {
         bant.resize(veri_yeri + k * adim);
         char* d = bant.data();
         qToLittleEndian<quint32>(static_cast<quint32>(veri_yeri + k * adim), d + 2);
-        if (os2) {
+        qToLittleEndian<quint32>(veri_yeri, d + 10);
+        if (b.os2) {
             qToLittleEndian<quint16>(static_cast<quint16>(k), d + 20);
         } else {
-            qToLittleEndian<qint32>(ustten ? -k : k, d + 22);
+            qToLittleEndian<qint32>(b.ustten ? -k : k, d + 22);
             qToLittleEndian<quint32>(static_cast<quint32>(k * adim), d + 34);
         }
-        if (!dosya.seek(veri_yeri + a * adim) || dosya.read(d + veri_yeri, k * adim) != k * adim) throw okunamadi(yol);
+        if (!dosya.seek(b.veri_yeri + a * adim) || dosya.read(d + veri_yeri, k * adim) != k * adim)
+            throw okunamayan_resim(yol);
         QBuffer tampon(&bant);
         QImageReader okuyucu(&tampon, "bmp");
-        if (!okuyucu.read(&cozulen) || cozulen.size() != QSize(static_cast<int>(w), k)) throw okunamadi(yol);
-        qimage_satirlarini_ekle(cozulen, a, !ustten, static_cast<int>(h), kutu, iz, bant.size() + cozulen.sizeInBytes());
+        if (!okuyucu.read(&cozulen) || cozulen.size() != QSize(static_cast<int>(w), k)) throw okunamayan_resim(yol);
+        qimage_satirlarini_ekle(cozulen, a, !b.ustten, static_cast<int>(h), kutu, iz, bant.size() + cozulen.sizeInBytes());
     }
     return kutu.bitir();
 }
@@ -353,21 +369,62 @@ QByteArray buyuk_resim_bicimi(const QString& yol) {
     QFile f(yol);
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QByteArray bas = f.read(8);
-    if (bas.startsWith("\xFF\xD8\xFF")) return "jpeg";
+    if (bas.startsWith("\xFF\xD8")) return "jpeg";  // SOI first is all libjpeg asks
     if (bas == QByteArray("\x89PNG\r\n\x1a\n", 8)) return "png";
     if (bas.startsWith("BM")) return "bmp";
     return {};
 }
 
+QSize baslik_boyutu(const QString& yol, const QByteArray& bicim) {
+    QFile f(yol);
+    if ((bicim != "png" && bicim != "bmp") || !f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bas = f.read(54);
+    if (bicim == "bmp") {
+        const BmpBasligi b = bmp_basligi(bas);
+        return b.gecerli ? QSize(static_cast<int>(b.w), static_cast<int>(b.h)) : QSize();
+    }
+    // IHDR comes first: its width and height, each at most 2^31 - 1.
+    if (bas.size() < 24 || bas.mid(12, 4) != "IHDR") return {};
+    const quint32 w = qFromBigEndian<quint32>(bas.constData() + 16), h = qFromBigEndian<quint32>(bas.constData() + 20);
+    if (w == 0 || h == 0 || w > 0x7FFFFFFFu || h > 0x7FFFFFFFu) return {};
+    return {static_cast<int>(w), static_cast<int>(h)};
+}
+
+int jpeg_taramalarini_say(const QString& yol, int sinir) {
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 4) return 0;
+    const qint64 n = f.size();
+    const uchar* d = f.map(0, n);
+    if (!d) return 0;
+    // As the decoder finds them: anything up to an 0xFF is skipped (scan data, stray bytes),
+    // fill bytes 0xFF too; a segment with a length is skipped whole.
+    int tarama = 0;
+    qint64 i = 2;
+    while (i < n && tarama <= sinir) {
+        const void* ff = std::memchr(d + i, 0xFF, static_cast<std::size_t>(n - i));
+        if (!ff) break;
+        i = static_cast<const uchar*>(ff) - d + 1;
+        while (i < n && d[i] == 0xFF) ++i;
+        if (i >= n) break;
+        const uchar kod = d[i++];
+        // A stuffed 0xFF of scan data, restart markers, TEM and SOI have no length.
+        if (kod == 0x00 || kod == 0x01 || (kod >= 0xD0 && kod <= 0xD8)) continue;
+        if (kod == 0xD9) break;  // end of the picture
+        if (kod == 0xDA) ++tarama;
+        if (i + 1 >= n) break;
+        i += (d[i] << 8) | d[i + 1];  // the length counts its own two bytes
+    }
+    return tarama;
+}
+
 CarpilmisResim buyuk_resmi_oku(const QString& yol, const QByteArray& bicim, QSize boyut, ResimCozumIzi* iz) {
     ResimCozumIzi yerel;
     ResimCozumIzi& i = iz ? *iz : yerel;
-    i = ResimCozumIzi{};
     i.kucultuldu = true;
     CarpilmisResim sonuc = bicim == "jpeg" ? jpeg_oku(yol, i)
                            : bicim == "png" ? png_oku(yol, i)
                            : bicim == "bmp" ? bmp_oku(yol, boyut, i)
-                                            : throw okunamadi(yol);
+                                            : throw okunamayan_resim(yol);
     i.ara = QSize(sonuc.w, sonuc.h);
     return sonuc;
 }

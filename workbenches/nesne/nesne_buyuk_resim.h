@@ -16,11 +16,13 @@
 // is shown, so the box average takes nothing visible away.
 
 inline constexpr int ARA_EN_AZ_KENAR = 400;
-// Widest or tallest picture read this way (libpng's own default limit).
-inline constexpr int BUYUK_RESIM_EN_UZUN_KENAR = 1'000'000;
 // What libjpeg may hold for a progressive JPEG, which keeps every coefficient of the whole
 // picture until its last scan (2 bytes each): about 3 bytes a pixel at 4:2:0, 6 at 4:4:4.
 inline constexpr std::int64_t JPEG_KATSAYI_BUTCESI = 640LL * 1024 * 1024;
+// Most scans a JPEG may have. Encoders write 1 to 4 (sequential) or about 10 (progressive), a few
+// dozen at most; each scan makes the decoder pass over every coefficient of the picture again,
+// so a small file of thousands of empty scans would keep it busy for minutes.
+inline constexpr int JPEG_EN_FAZLA_TARAMA = 100;
 
 // Premultiplied RGBA, 4 bytes a pixel, rows packed.
 struct CarpilmisResim {
@@ -30,12 +32,14 @@ struct CarpilmisResim {
 
 // How a picture's pixels were read: whole (as a small picture) or reduced, at what size the
 // decoder gave them, the size handed to the resize, and the largest pixel memory held at once
-// by the reading (decoder rows or band, box sums; not the decoder's own tables).
+// by the reading (decoder rows or band, box sums; not the decoder's own tables). For a JPEG also
+// the scans counted before decoding (the count stops one past JPEG_EN_FAZLA_TARAMA).
 struct ResimCozumIzi {
     bool kucultuldu = false;
     QSize cozulen;
     QSize ara;
     std::int64_t en_buyuk_tampon_bayt = 0;
+    int jpeg_taramasi = 0;
 };
 
 // a * b / 255 rounded, as the imaging libraries premultiply.
@@ -68,6 +72,14 @@ private:
 
 // The first bytes of a file tell which of the three readers fits; empty for anything else.
 QByteArray buyuk_resim_bicimi(const QString& yol);
+
+// The size a PNG or BMP header gives (a BMP stored top row first has a negative height there: its
+// size is the same picture's); invalid for another kind or a header that gives none.
+QSize baslik_boyutu(const QString& yol, const QByteArray& bicim);
+
+// The scans of the JPEG at `yol`, found by walking its markers up to the end of the picture
+// without decoding anything; the count stops at `sinir` + 1.
+int jpeg_taramalarini_say(const QString& yol, int sinir);
 
 // Reads the picture at `yol` (JPEG, PNG or BMP as `bicim` says, `boyut` as its header gives)
 // into an averaged picture of at least ARA_EN_AZ_KENAR pixels a side (or the picture's side).

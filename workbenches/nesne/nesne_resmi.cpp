@@ -166,30 +166,58 @@ QImage lanczos_carpilmistan(CarpilmisResim t, int genislik, int yukseklik) {
     return sonuc.convertToFormat(QImage::Format_ARGB32);
 }
 
+namespace {
+
+QString alinti(const QString& yol) { return QLatin1Char('\'') + yol + QLatin1Char('\''); }
+
+}  // namespace
+
+ResimHatasi okunamayan_resim(const QString& yol) {
+    return ResimHatasi(("cannot identify image file " + alinti(yol)).toStdString());
+}
+
+ResimHatasi cok_buyuk_resim(const QString& yol, QSize boyut) {
+    return ResimHatasi(("picture too large to load (" + QString::number(boyut.width()) + " x " +
+                        QString::number(boyut.height()) + " pixels): " + alinti(yol))
+                           .toStdString());
+}
+
 QImage nesne_resmi_oku(const QString& yol, ResimCozumIzi* iz) {
-    const QString alinti = QLatin1Char('\'') + yol + QLatin1Char('\'');
-    if (QFileInfo(yol).isDir()) throw ResimHatasi(("[Errno 21] Is a directory: " + alinti).toStdString());
+    ResimCozumIzi yerel;
+    ResimCozumIzi& i = iz ? *iz : yerel;
+    i = ResimCozumIzi{};
+    if (QFileInfo(yol).isDir()) throw ResimHatasi(("[Errno 21] Is a directory: " + alinti(yol)).toStdString());
+    const QByteArray bicim = buyuk_resim_bicimi(yol);
     QImageReader okuyucu(yol);
     okuyucu.setAutoTransform(false);
-    // Megabytes; the decoder refuses larger pictures before allocating them.
-    okuyucu.setAllocationLimit(static_cast<int>(NESNE_RESMI_TAM_COZUM_SINIRI * 4 / (1024 * 1024)) + 1);
-    const QSize boyut = okuyucu.size();
-    if (boyut.isValid() && static_cast<std::int64_t>(boyut.width()) * boyut.height() > NESNE_RESMI_TAM_COZUM_SINIRI) {
-        const QByteArray bicim = buyuk_resim_bicimi(yol);
-        if (bicim.isEmpty() ||
-            static_cast<std::int64_t>(boyut.width()) * boyut.height() > NESNE_RESMI_EN_FAZLA_PIKSEL ||
-            std::max(boyut.width(), boyut.height()) > BUYUK_RESIM_EN_UZUN_KENAR)
-            throw ResimHatasi(QStringLiteral("picture too large to load (%1 x %2 pixels): %3")
-                                  .arg(boyut.width())
-                                  .arg(boyut.height())
-                                  .arg(alinti)
-                                  .toStdString());
+    // The header's own size where Qt gives none (a PNG wider than libpng reads) or a negative one
+    // (a BMP stored top row first).
+    QSize boyut = baslik_boyutu(yol, bicim);
+    if (!boyut.isValid()) boyut = okuyucu.size();
+    bool butun = true;
+    if (boyut.isValid()) {
+        const std::int64_t piksel = static_cast<std::int64_t>(boyut.width()) * boyut.height();
+        if (piksel > NESNE_RESMI_EN_FAZLA_PIKSEL || std::max(boyut.width(), boyut.height()) > NESNE_RESMI_EN_UZUN_KENAR)
+            throw cok_buyuk_resim(yol, boyut);
+        // The bytes of the full decoding, as Qt counts them: at least 4 a pixel, 8 for 16-bit
+        // channels.
+        const int bit = std::max<int>(32, QImage::toPixelFormat(okuyucu.imageFormat()).bitsPerPixel());
+        butun = piksel * bit / 8 <= NESNE_RESMI_TAM_COZUM_BAYTI;
+        if (!butun && bicim.isEmpty()) throw cok_buyuk_resim(yol, boyut);
+    }
+    // Before either decoder sees the file.
+    if (bicim == "jpeg") {
+        i.jpeg_taramasi = jpeg_taramalarini_say(yol, JPEG_EN_FAZLA_TARAMA);
+        if (i.jpeg_taramasi > JPEG_EN_FAZLA_TARAMA) throw okunamayan_resim(yol);
+    }
+    if (!butun) {
         okuyucu.setFileName(QString());
-        return lanczos_carpilmistan(buyuk_resmi_oku(yol, bicim, boyut, iz), NESNE_RESMI_KENARI, NESNE_RESMI_KENARI);
+        return lanczos_carpilmistan(buyuk_resmi_oku(yol, bicim, boyut, &i), NESNE_RESMI_KENARI, NESNE_RESMI_KENARI);
     }
     QImage resim = okuyucu.read();
-    if (resim.isNull()) throw ResimHatasi(("cannot identify image file " + alinti).toStdString());
+    if (resim.isNull()) throw okunamayan_resim(yol);
     // The decoded picture and its premultiplied copy.
-    if (iz) *iz = ResimCozumIzi{false, resim.size(), resim.size(), resim.sizeInBytes() + 4LL * resim.width() * resim.height()};
+    i.cozulen = i.ara = resim.size();
+    i.en_buyuk_tampon_bayt = resim.sizeInBytes() + 4LL * resim.width() * resim.height();
     return lanczos_boyutlandir(std::move(resim), NESNE_RESMI_KENARI, NESNE_RESMI_KENARI);
 }

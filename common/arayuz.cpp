@@ -3,15 +3,51 @@
 #include "common/gorunum.h"
 #include "common/komut.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <limits>
+
+namespace {
+
+// The open list's items as the widget set's drop-down draws them: one grey, the item under the
+// pointer a darker one, every text starting at the same place. Qt's menu-like items would move
+// the hovered item's text right by a check column.
+class ListeOgesi : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        // The list makes the item under the pointer its current, selected one.
+        const bool uzerinde = o.state & QStyle::State_Selected;
+        p->save();
+        p->fillRect(o.rect, renk(uzerinde ? LISTE_UZERINDE_RENGI : LISTE_ARKA_PLANI));
+        p->setPen(renk(LISTE_METIN_RENGI));
+        p->setFont(o.font);
+        p->drawText(o.rect.adjusted(YAN_BOSLUK, 0, -YAN_BOSLUK, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                    i.data(Qt::DisplayRole).toString());
+        p->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        const QFontMetrics fm(o.font);
+        return {fm.horizontalAdvance(i.data(Qt::DisplayRole).toString()) + 2 * YAN_BOSLUK,
+                fm.height() + 2 * DIKEY_BOSLUK};
+    }
+
+private:
+    static constexpr int YAN_BOSLUK = 8;
+    static constexpr int DIKEY_BOSLUK = 5;
+};
+
+}  // namespace
 
 QFont yazi_tipi(const QString& aile, int boyut_px, bool kalin, bool italik) {
     QFont f = aile.isEmpty() ? QFont() : QFont(aile);
@@ -87,14 +123,14 @@ Etiket::Etiket(QWidget* parent, const QString& text, const QString& text_color_a
 }
 
 QSize Etiket::sizeHint() const {
+    // The widget set's label is 28 px high unless its text needs more.
     QSize s = QLabel::sizeHint();
-    s.setWidth(std::max(s.width(), genislik_));
-    return s;
+    return {std::max(s.width(), genislik_), std::max(s.height(), VARSAYILAN_YUKSEKLIK)};
 }
 
 QSize Etiket::minimumSizeHint() const {
     // Never narrower than its text: a squeezed centred label would lose both ends.
-    return {sizeHint().width(), QLabel::minimumSizeHint().height()};
+    return {sizeHint().width(), std::max(QLabel::minimumSizeHint().height(), VARSAYILAN_YUKSEKLIK)};
 }
 
 void Etiket::text_color(const QString& renk_adi) {
@@ -149,13 +185,15 @@ KaydirmaliCerceve::KaydirmaliCerceve(QWidget* parent, const QString& label_text,
     alan_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     icerik_ = new QWidget(alan_);
     icerik_->setObjectName(QStringLiteral("icerik"));
-    icerik_->setAutoFillBackground(false);
-    alan_->viewport()->setAutoFillBackground(false);
     duzen_ = new QVBoxLayout(icerik_);
     duzen_->setContentsMargins(0, 0, 0, 0);
     duzen_->setSpacing(0);
     duzen_->setAlignment(Qt::AlignTop);
     alan_->setWidget(icerik_);
+    // setWidget turns the content's own fill on, which would cover the panel's grey with the
+    // window's: the whole panel shows the frame colour, as the widget set fills it.
+    icerik_->setAutoFillBackground(false);
+    alan_->viewport()->setAutoFillBackground(false);
     dis->addWidget(alan_, 1);
     // A caption longer than the width widens the frame, as the widget set's caption label does.
     if (width > 0) setFixedWidth(std::max(width, baslik_->sizeHint().width()) + 6);
@@ -170,6 +208,7 @@ void KaydirmaliCerceve::icerigi_temizle() {
 SecimMenusu::SecimMenusu(QWidget* parent, const QStringList& values, int width, int height) : QComboBox(parent) {
     addItems(values);
     setFixedSize(width, height);
+    view()->setItemDelegate(new ListeOgesi(view()));
     // Any listed value made current (a pick, or set) replaces an unlisted one.
     QObject::connect(this, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0) liste_disi_.reset();
@@ -197,16 +236,25 @@ void SecimMenusu::set(const QString& deger) {
 void SecimMenusu::command(std::function<void(const QString&)> komut) { komut_ = std::move(komut); }
 
 void SecimMenusu::paintEvent(QPaintEvent* e) {
-    if (!liste_disi_) {
-        QComboBox::paintEvent(e);
-        return;
-    }
-    // QComboBox's own painting with the unlisted value as its text.
-    QStylePainter painter(this);
-    painter.setPen(palette().color(QPalette::Text));
     QStyleOptionComboBox opt;
     initStyleOption(&opt);
-    opt.currentText = *liste_disi_;
-    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
-    painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+    if (!liste_disi_) {
+        QComboBox::paintEvent(e);
+    } else {
+        // QComboBox's own painting with the unlisted value as its text.
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        opt.currentText = *liste_disi_;
+        painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+    }
+    // The style sheet's arrow area is a plain block: the widget set draws a small downward
+    // triangle there, in the text colour, about 9 px wide.
+    const QRectF alan = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, this);
+    const QPointF m = alan.center();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(renk(BUTON_METIN_RENGI));
+    p.drawPolygon(QPolygonF{m + QPointF(-4.5, -2.5), m + QPointF(4.5, -2.5), m + QPointF(0, 2.5)});
 }

@@ -74,13 +74,9 @@ void gorunumu_ayarla(QApplication& uygulama) {
         "QPushButton:hover { background: %6; }"
         "QComboBox { background: %4; color: %5; border: none; border-radius: %3px; padding: 0px 8px; }"
         "QComboBox::drop-down { background: %6; border-top-right-radius: %3px;"
-        " border-bottom-right-radius: %3px; width: 24px; }"
+        " border-bottom-right-radius: %3px; width: 28px; }"
         "QComboBox QAbstractItemView { background: %7; color: %8; selection-background-color: %9;"
         " selection-color: %8; border: none; outline: 0px; }"
-        // The list's items are drawn as the menu's own items: without these they would take the
-        // menu's light button text.
-        "QComboBox::item { color: %8; }"
-        "QComboBox::item:selected { color: %8; background: %9; }"
         "QScrollArea { background: transparent; border: none; }")
                                 .arg(GIRIS_ARKA_PLANI, GIRIS_KENARI, QString::number(KOSE_YARICAPI), BUTON_RENGI,
                                      BUTON_METIN_RENGI, BUTON_UZERINDE_RENGI, LISTE_ARKA_PLANI, LISTE_METIN_RENGI,

@@ -121,6 +121,98 @@ TEST_F(Gorunum, UzunBaslikCerceveyiGenisletir) {
     EXPECT_EQ(kisa.width(), 126);
 }
 
+struct YukseklikDurumu {
+    const char* metin;
+    int boyut_px;  // 0: the default font
+    Qt::Alignment hiza;
+};
+
+void PrintTo(const YukseklikDurumu& d, std::ostream* o) { *o << d.metin << ' ' << d.boyut_px; }
+
+class EtiketYuksekligi : public Gorunum, public ::testing::WithParamInterface<YukseklikDurumu> {};
+
+// The widget set's label is 28 px high with its text centred in that height; a font taller than
+// that makes the label as tall as its text.
+TEST_P(EtiketYuksekligi, YirmiSekizPikselOrtali) {
+    const YukseklikDurumu d = GetParam();
+    QWidget pencere;
+    auto* duzen = new QHBoxLayout(&pencere);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    auto* etiket = new Etiket(&pencere, QString::fromUtf8(d.metin), QStringLiteral("black"), 120);
+    if (d.boyut_px > 0) etiket->setFont(yazi_tipi(QStringLiteral("Arial"), d.boyut_px, true));
+    etiket->setAlignment(d.hiza);
+    duzen->addWidget(etiket);
+    goster(pencere);
+
+    const int yazi = etiket->fontMetrics().height();
+    if (yazi < 28) {
+        EXPECT_EQ(etiket->height(), 28);
+    } else {
+        EXPECT_GE(etiket->height(), yazi);
+    }
+    EXPECT_EQ(pencere.height(), etiket->height());
+    const QImage im = etiket->grab().toImage();
+    int ust = im.height(), alt = -1;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            if (qGray(im.pixel(x, y)) < 128) {
+                ust = std::min(ust, y);
+                alt = std::max(alt, y);
+            }
+    ASSERT_LE(ust, alt) << "no text drawn";
+    EXPECT_GT(ust, 0);
+    EXPECT_LT(alt, im.height() - 1);
+    if (yazi < 28) {
+        EXPECT_NEAR((ust + alt) / 2.0, im.height() / 2.0, 2.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Etiketler, EtiketYuksekligi,
+                         ::testing::Values(YukseklikDurumu{"GRAFIK BASLIGI:", 0, Qt::AlignCenter},
+                                           YukseklikDurumu{"ETIKETLER:", 0, Qt::AlignLeft | Qt::AlignVCenter},
+                                           YukseklikDurumu{"HEPSI", 11, Qt::AlignLeft | Qt::AlignVCenter},
+                                           YukseklikDurumu{"BUYUK", 40, Qt::AlignCenter}));
+
+struct DolguDurumu {
+    bool cercevede;  // inside another frame, or straight on the window
+    const char* renk;
+};
+
+void PrintTo(const DolguDurumu& d, std::ostream* o) { *o << (d.cercevede ? "in a frame" : "on the window"); }
+
+class KaydirmaliDolgu : public Gorunum, public ::testing::WithParamInterface<DolguDurumu> {};
+
+// A scrollable frame is the frame colour all over, below its heading band and up to its edges:
+// no ring of it around the window's background.
+TEST_P(KaydirmaliDolgu, ButunPanelCerceveRengi) {
+    const DolguDurumu d = GetParam();
+    QWidget pencere;
+    auto* duzen = new QVBoxLayout(&pencere);
+    QWidget* ebeveyn = &pencere;
+    if (d.cercevede) {
+        auto* dis = new Cerceve(&pencere, QStringLiteral("transparent"));
+        duzen->addWidget(dis);
+        ebeveyn = dis;
+        duzen = new QVBoxLayout(dis);
+    }
+    auto* panel = new KaydirmaliCerceve(ebeveyn, QStringLiteral("ADET GİRİŞİ"), 280, 150);
+    duzen->addWidget(panel);
+    goster(pencere);
+
+    const QImage im = pencere.grab().toImage();
+    const QRect r(panel->mapTo(&pencere, QPoint(0, 0)), panel->size());
+    const QRect baslik(panel->baslik()->mapTo(&pencere, QPoint(0, 0)), panel->baslik()->size());
+    EXPECT_EQ(ad(im.pixel(r.left() - 3, r.center().y())), QStringLiteral("#ebebeb"));
+    EXPECT_EQ(ad(im.pixel(baslik.left() + 4, baslik.center().y())), QStringLiteral("#c7c7c7"));
+    const int ic_ust = baslik.bottom() + 1;
+    for (int y : {ic_ust + 1, ic_ust + 4, (ic_ust + r.bottom()) / 2, r.bottom() - 4})
+        for (int x : {r.left() + 1, r.left() + 4, r.center().x(), r.right() - 4, r.right() - 1})
+            EXPECT_EQ(ad(im.pixel(x, y)), QString::fromLatin1(d.renk)) << x - r.left() << ',' << y - r.top();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paneller, KaydirmaliDolgu,
+                         ::testing::Values(DolguDurumu{false, "#dbdbdb"}, DolguDurumu{true, "#cfcfcf"}));
+
 class EtiketMetni : public Gorunum, public ::testing::WithParamInterface<const char*> {};
 
 // Markup characters are letters like any other: the label draws the text as typed, as wide as
@@ -261,8 +353,17 @@ TEST_P(SecimListesi, AcikListeOkunur) {
             for (int x = 0; x < im.width(); ++x) k = std::min(k, qGray(im.pixel(x, y)));
         return k;
     };
+    // Where the item's text starts, in the popup's pixels.
+    const auto yazi_basi = [&] { return ekranda.left() + murekkep_araligi(acilan->grab(ekranda).toImage()).first; };
     EXPECT_EQ(arka_plan(), QStringLiteral("#e5e5e5"));
     EXPECT_LT(en_koyu(), 0x40) << "item text is not dark";
+    const int once = yazi_basi();
+    const QRect ustteki = liste->visualRect(m->model()->index(2, 0));
+    const int ustteki_basi = liste->viewport()->mapTo(acilan, ustteki.topLeft()).x() +
+                             murekkep_araligi(acilan->grab(QRect(liste->viewport()->mapTo(acilan, ustteki.topLeft()),
+                                                                 ustteki.size()))
+                                                  .toImage())
+                                 .first;
 
     // From another item onto this one: a move to where the pointer already is sends nothing.
     QTest::mouseMove(liste->viewport(), liste->visualRect(m->model()->index(1, 0)).center());
@@ -270,10 +371,75 @@ TEST_P(SecimListesi, AcikListeOkunur) {
     QApplication::processEvents();
     EXPECT_EQ(arka_plan(), QStringLiteral("#bfbfbf"));
     EXPECT_LT(en_koyu(), 0x40);
+    // The hovered item's text stays where it was, where the other items' texts start.
+    EXPECT_NEAR(yazi_basi(), once, 1);
+    EXPECT_NEAR(yazi_basi(), ustteki_basi, 2);
     m->hidePopup();
 }
 
 INSTANTIATE_TEST_SUITE_P(Menuler, SecimListesi, ::testing::Values("", "QComboBox { background: #e67e22; }"));
+
+struct OkDurumu {
+    const char* sayfa;  // the menu's own style sheet
+    const char* deger;  // the value set on it, listed or not
+    const char* dolgu;  // its fill left of the arrow area
+};
+
+void PrintTo(const OkDurumu& d, std::ostream* o) { *o << '"' << d.sayfa << "\" " << d.deger; }
+
+class SecimOku : public Gorunum, public ::testing::WithParamInterface<OkDurumu> {};
+
+// The arrow area at the right end is the theme's darker blue with a small downward triangle in
+// the text colour centred in it; the menu's own fill does not reach into the area.
+TEST_P(SecimOku, OkAlanindaAsagiUcgen) {
+    const OkDurumu d = GetParam();
+    QWidget pencere;
+    auto* duzen = new QHBoxLayout(&pencere);
+    auto* m = new SecimMenusu(&pencere, {"Kare", "Dikdörtgen", "Üçgen"});
+    m->setStyleSheet(QString::fromLatin1(d.sayfa));
+    m->set(QString::fromUtf8(d.deger));
+    duzen->addWidget(m);
+    goster(pencere);
+    const QImage im = m->grab().toImage();
+    ASSERT_EQ(im.size(), QSize(140, 28));
+
+    const int alan_solu = im.width() - 28;
+    EXPECT_EQ(ad(im.pixel(alan_solu - 4, 3)), QString::fromLatin1(d.dolgu));
+    EXPECT_EQ(ad(im.pixel(alan_solu + 3, 3)), QStringLiteral("#36719f"));
+    EXPECT_EQ(ad(im.pixel(alan_solu + 3, im.height() - 4)), QStringLiteral("#36719f"));
+
+    // The triangle: the arrow area's pixels nearer the text colour than the area's blue.
+    int sol = im.width(), sag = -1, ust = im.height(), alt = -1;
+    QList<int> satir_genisligi(im.height(), 0);
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = alan_solu; x < im.width(); ++x)
+            if (qGray(im.pixel(x, y)) > (qGray(qRgb(0x36, 0x71, 0x9f)) + qGray(qRgb(0xdc, 0xe4, 0xee))) / 2) {
+                sol = std::min(sol, x);
+                sag = std::max(sag, x);
+                ust = std::min(ust, y);
+                alt = std::max(alt, y);
+                ++satir_genisligi[y];
+            }
+    ASSERT_LE(sol, sag) << "no arrow drawn";
+    EXPECT_GE(sag - sol + 1, 7);
+    EXPECT_LE(sag - sol + 1, 10);
+    EXPECT_GE(alt - ust + 1, 3);
+    EXPECT_LE(alt - ust + 1, 6);
+    EXPECT_NEAR((sol + sag) / 2.0, alan_solu + 14, 1.5);
+    EXPECT_NEAR((ust + alt) / 2.0, im.height() / 2.0, 1.5);
+    // Pointing down: wide at the top, narrow at the bottom.
+    EXPECT_GT(satir_genisligi[ust], satir_genisligi[alt]);
+    // Its middle is the text colour itself.
+    const QColor orta = im.pixelColor((sol + sag) / 2, ust + 1);
+    EXPECT_NEAR(orta.red(), 0xdc, 24);
+    EXPECT_NEAR(orta.green(), 0xe4, 24);
+    EXPECT_NEAR(orta.blue(), 0xee, 24);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menuler, SecimOku,
+                         ::testing::Values(OkDurumu{"", "Kare", "#3b8ed0"},
+                                           OkDurumu{"QComboBox { background: #e67e22; }", "Kare", "#e67e22"},
+                                           OkDurumu{"", "Oval", "#3b8ed0"}));
 
 // A value that is none of the list's (an older record) is shown and read as it is; the list
 // keeps its seven choices, and a pick from the list replaces it.

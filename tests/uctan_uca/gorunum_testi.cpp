@@ -1,12 +1,15 @@
 // The five workbench windows under the program's light look, as shown on screen: label rows show
-// their whole label as typed, and each window opens at (or within a few pixels of) its size.
+// their whole label as typed, each window opens at its size or as wide as its rows need, panels
+// have the widget set's heights and fills.
 
 #include "tests/uctan_uca/uu_destek.h"
 
+#include "common/arayuz.h"
 #include "tests/destek/acik_gorunum.h"
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -72,18 +75,20 @@ TEST_P(Gorunumlu, EtiketSatirlariTamVeDuzMetin) {
     }
 }
 
-// With Roboto installed the windows open at their given size or a few pixels wider where a row
-// of buttons still needs it, rather than cutting a button's text; the height is the given one.
+// With Roboto installed the windows open at their given size or wider where a row still needs
+// it, rather than cutting a button's text; the height is the given one. The shape window's first
+// row (five entries, 1140 px with their margins) makes it 1180 px wide.
 TEST_P(Gorunumlu, PencereVerilenBoyuttaAcilir) {
     ASSERT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Roboto"));
     const QSize verilen[] = {{1200, 850}, {1100, 850}, {1100, 850}, {1100, 700}, {1100, 850}};
+    const int en_genis[] = {1216, 1116, 1116, 1180, 1116};
     Tezgah* t = ac(s());
     ASSERT_NE(t, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(t));
     QApplication::processEvents();
     const QSize boyut = t->size();
     EXPECT_GE(boyut.width(), verilen[GetParam()].width());
-    EXPECT_LE(boyut.width(), verilen[GetParam()].width() + 16);
+    EXPECT_LE(boyut.width(), en_genis[GetParam()]);
     EXPECT_EQ(boyut.height(), verilen[GetParam()].height());
     // No button text is cut to keep the width.
     for (QPushButton* b : t->findChildren<QPushButton*>()) {
@@ -97,5 +102,96 @@ TEST_P(Gorunumlu, PencereVerilenBoyuttaAcilir) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tezgahlar, Gorunumlu, ::testing::Range(0, 5), tezgah_adi);
+
+// One measure of one window, as shown on screen with Roboto.
+struct Olcu {
+    int tezgah;  // index into suruculer()
+    const char* ad;
+    enum Tur { Yukseklik, GorunurGenislik } tur;
+    int deger;
+};
+
+void PrintTo(const Olcu& o, std::ostream* os) { *os << o.tezgah << ' ' << o.ad << ' ' << o.deger; }
+
+class GorunumOlcusu : public UctanUcaTesti, public ::testing::WithParamInterface<Olcu> {
+private:
+    AcikGorunum gorunum_;
+};
+
+// Labels are the widget set's 28 px high, so a grid row whose label has pady 5 is 38 px and one
+// whose button has pady 10 is 48 px. Entries and buttons are shown whole at the width they were
+// given: no row is cut at its window's edge.
+TEST_P(GorunumOlcusu, TemaninOlculeri) {
+    ASSERT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Roboto"));
+    const Olcu o = GetParam();
+    Tezgah* t = ac(suruculer()[o.tezgah]);
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(t));
+    QApplication::processEvents();
+    auto* w = t->findChild<QWidget*>(QString::fromLatin1(o.ad));
+    ASSERT_NE(w, nullptr) << o.ad;
+    ASSERT_TRUE(w->isVisible());
+    if (o.tur == Olcu::Yukseklik) {
+        EXPECT_EQ(w->height(), o.deger) << o.ad;
+    } else {
+        EXPECT_EQ(w->width(), o.deger) << o.ad;
+        EXPECT_EQ(w->visibleRegion().boundingRect().width(), o.deger) << o.ad;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tezgahlar, GorunumOlcusu,
+                         ::testing::Values(Olcu{0, "ust_panel", Olcu::Yukseklik, 2 * 38},
+                                           Olcu{1, "ust_panel", Olcu::Yukseklik, 38 + 48},
+                                           Olcu{2, "ust_panel", Olcu::Yukseklik, 38 + 48},
+                                           Olcu{3, "entry_soru_koku", Olcu::GorunurGenislik, 250},
+                                           Olcu{3, "btn_yapistir", Olcu::GorunurGenislik, 140},
+                                           Olcu{4, "entry_soru_koku", Olcu::GorunurGenislik, 250},
+                                           Olcu{4, "btn_yapistir", Olcu::GorunurGenislik, 140}));
+
+// A scrollable panel of a window and the grey the widget set fills it with.
+struct PanelDolgusu {
+    int tezgah;
+    const char* ad;
+    const char* renk;
+};
+
+void PrintTo(const PanelDolgusu& d, std::ostream* os) { *os << d.tezgah << ' ' << d.ad; }
+
+class PanelRengi : public UctanUcaTesti, public ::testing::WithParamInterface<PanelDolgusu> {
+private:
+    AcikGorunum gorunum_;
+};
+
+// The whole panel, below its heading band and up to its edges, is the frame colour (the inner
+// grey where the panel sits in another frame), not the window's background.
+TEST_P(PanelRengi, PanelCerceveRengiyleDolu) {
+    const PanelDolgusu d = GetParam();
+    Tezgah* t = ac(suruculer()[d.tezgah]);
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(t));
+    QApplication::processEvents();
+    auto* panel = t->findChild<KaydirmaliCerceve*>(QString::fromLatin1(d.ad));
+    ASSERT_NE(panel, nullptr) << d.ad;
+    const QImage im = panel->grab().toImage();
+    const QRect baslik = panel->baslik()->geometry();
+    const int alt = im.height() - 7;
+    const QPoint noktalar[] = {{6, baslik.bottom() + 4}, {im.width() - 7, baslik.bottom() + 4}, {6, alt},
+                               {im.width() / 2, alt}, {im.width() - 7, alt}};
+    for (const QPoint& n : noktalar)
+        EXPECT_EQ(QColor(im.pixel(n)).name(), QString::fromLatin1(d.renk)) << d.ad << " at " << n.x() << ',' << n.y();
+    EXPECT_EQ(QColor(im.pixel(baslik.left() + 4, baslik.center().y())).name(), QStringLiteral("#c7c7c7"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tezgahlar, PanelRengi,
+                         ::testing::Values(PanelDolgusu{0, "sol_veri_panel", "#cfcfcf"},
+                                           PanelDolgusu{0, "alt_panel", "#dbdbdb"},
+                                           PanelDolgusu{1, "sol_veri_panel", "#cfcfcf"},
+                                           PanelDolgusu{1, "alt_panel", "#dbdbdb"},
+                                           PanelDolgusu{2, "sol_veri_panel", "#cfcfcf"},
+                                           PanelDolgusu{2, "alt_panel", "#dbdbdb"},
+                                           PanelDolgusu{3, "sekil_frame", "#dbdbdb"},
+                                           PanelDolgusu{3, "soru_panel_frame", "#dbdbdb"},
+                                           PanelDolgusu{4, "nesne_scroll_frame", "#dbdbdb"},
+                                           PanelDolgusu{4, "soru_panel_frame", "#dbdbdb"}));
 
 }  // namespace

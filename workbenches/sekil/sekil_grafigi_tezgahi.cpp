@@ -42,20 +42,6 @@ void sola_paketle(QHBoxLayout* duzen, QWidget* w, int padx, int pady = 0) {
     duzen->addSpacing(padx);
 }
 
-// A row of fixed-width widgets that may be wider than the window: it keeps its natural size and
-// is cut off at the frame's right edge, as in Tk, instead of squeezing its widgets over each other.
-QWidget* tasabilen_icerik(Cerceve* cerceve) {
-    auto* ic = new QWidget(cerceve);
-    ic->move(0, 0);
-    return ic;
-}
-
-void tasabilen_icerigi_yerlestir(Cerceve* cerceve, QWidget* ic) {
-    ic->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    ic->adjustSize();
-    cerceve->setFixedHeight(ic->height());
-}
-
 }  // namespace
 
 const QStringList& SekilGrafigiTezgahi::sekiller() {
@@ -70,6 +56,8 @@ SekilGrafigiTezgahi::SekilGrafigiTezgahi(AnaPencere* parent) : Tezgah(parent) {
     setObjectName(QStringLiteral("SekilGrafigiTezgahi"));
     title(QStringLiteral("Şekil Grafiği İşlem Tezgahı v1.0 | ") + site_etiketi());
     fav_color = QString::fromLatin1(FAV_COLOR);
+    // The first row needs 1140 px with its margins: on showing, the window grows to hold every
+    // entry and button at its full width instead of cutting the row at its edge.
     geometry(1100, 700);
     arka_plan_uygula(this, QStringLiteral("#FFFFFF"));
     ust_katman(true);
@@ -77,14 +65,11 @@ SekilGrafigiTezgahi::SekilGrafigiTezgahi(AnaPencere* parent) : Tezgah(parent) {
     auto* ana_duzen = new QVBoxLayout(this);
     ana_duzen->setContentsMargins(20, 0, 20, 0);
     ana_duzen->setSpacing(0);
-    // The window keeps its given size even where its rows are wider (they are cut off, as in Tk).
-    ana_duzen->setSizeConstraint(QLayout::SetNoConstraint);
 
     // First row: title, axis names, unit, stem.
     genel_bilgi_frame = new Cerceve(this);
     genel_bilgi_frame->setObjectName(QStringLiteral("genel_bilgi_frame"));
-    QWidget* genel_bilgi_icerik = tasabilen_icerik(genel_bilgi_frame);
-    auto* izgara = new QGridLayout(genel_bilgi_icerik);
+    auto* izgara = new QGridLayout(genel_bilgi_frame);
     izgara->setContentsMargins(10, 10, 10, 10);
     izgara->setHorizontalSpacing(20);
     const struct {
@@ -101,35 +86,34 @@ SekilGrafigiTezgahi::SekilGrafigiTezgahi(AnaPencere* parent) : Tezgah(parent) {
     };
     int sutun = 0;
     for (const auto& g : girisler) {
-        *g.uye = new Giris(genel_bilgi_icerik, g.genislik, g.yer_tutucu);
+        *g.uye = new Giris(genel_bilgi_frame, g.genislik, g.yer_tutucu);
         (*g.uye)->setObjectName(QString::fromLatin1(g.ad));
         izgara->addWidget(*g.uye, 0, sutun++);
     }
-    tasabilen_icerigi_yerlestir(genel_bilgi_frame, genel_bilgi_icerik);
+    izgara->setColumnStretch(sutun, 1);
 
     // Second row: labels and the four buttons.
     input_frame = new Cerceve(this);
     input_frame->setObjectName(QStringLiteral("input_frame"));
-    QWidget* girdi_icerik = tasabilen_icerik(input_frame);
-    entry_veriler = new Giris(girdi_icerik, 450, QStringLiteral("Etiketleri virgülle ayırarak yazın"));
+    entry_veriler = new Giris(input_frame, 450, QStringLiteral("Etiketleri virgülle ayırarak yazın"));
     entry_veriler->setObjectName(QStringLiteral("entry_veriler"));
     entry_veriler->insert_at_start(QStringLiteral("Elma, Muz, Çilek"));
-    btn_olustur = new Buton(girdi_icerik, QStringLiteral("Satırları Oluştur"), renkli(QStringLiteral("#3498db")));
+    btn_olustur = new Buton(input_frame, QStringLiteral("Satırları Oluştur"), renkli(QStringLiteral("#3498db")));
     btn_olustur->setObjectName(QStringLiteral("btn_olustur"));
-    btn_soru_ekle = new Buton(girdi_icerik, QStringLiteral("+ Yeni Soru Ekle"), renkli(QStringLiteral("#e74c3c")));
+    btn_soru_ekle = new Buton(input_frame, QStringLiteral("+ Yeni Soru Ekle"), renkli(QStringLiteral("#e74c3c")));
     btn_soru_ekle->setObjectName(QStringLiteral("btn_soru_ekle"));
-    btn_kopyala = new Buton(girdi_icerik, QStringLiteral("Soruları Kopyala"), renkli(QStringLiteral("#34495e")));
+    btn_kopyala = new Buton(input_frame, QStringLiteral("Soruları Kopyala"), renkli(QStringLiteral("#34495e")));
     btn_kopyala->setObjectName(QStringLiteral("btn_kopyala"));
-    btn_yapistir = new Buton(girdi_icerik, QStringLiteral("Hafızadan Getir"), renkli(QStringLiteral("#2980b9")));
+    btn_yapistir = new Buton(input_frame, QStringLiteral("Hafızadan Getir"), renkli(QStringLiteral("#2980b9")));
     btn_yapistir->setObjectName(QStringLiteral("btn_yapistir"));
     btn_olustur->command([this] { sekil_listele(); });
     btn_soru_ekle->command([this] { yeni_soru_satiri_ekle(); });
     btn_kopyala->command([this] { sorulari_hafizaya_al(); });
     btn_yapistir->command([this] { hafizadan_sorulari_getir(); });
-    auto* girdi_duzeni = yatay_duzen(girdi_icerik);
+    auto* girdi_duzeni = yatay_duzen(input_frame);
     sola_paketle(girdi_duzeni, entry_veriler, 10, 10);
     for (Buton* b : {btn_olustur, btn_soru_ekle, btn_kopyala, btn_yapistir}) sola_paketle(girdi_duzeni, b, 5);
-    tasabilen_icerigi_yerlestir(input_frame, girdi_icerik);
+    girdi_duzeni->addStretch(1);
 
     // Third row: the bulk shape selector.
     toplu_secim_alani = new Cerceve(this);

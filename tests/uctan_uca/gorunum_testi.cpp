@@ -1,7 +1,7 @@
 // The five workbench windows under the program's light look, as shown on screen: label rows show
 // their whole label as typed, and each window opens at (or within a few pixels of) its size.
 
-#include "tests/uctan_uca/uu_destek.h"
+#include "tests/uctan_uca/uctan_uca_yardim.h"
 
 #include "tests/destek/acik_gorunum.h"
 

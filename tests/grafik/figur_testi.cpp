@@ -1,7 +1,7 @@
 #include "common/grafik/figur.h"
 #include "common/grafik/renk.h"
 #include "common/grafik/sahne.h"
-#include "yardimci.h"
+#include "grafik_yardim.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
 #include "common/grafik/png_aktar.h"
 #include "common/grafik/renk.h"
-#include "ornekler.h"
 #include "tests/destek/gecici_dizin.h"
-#include "yardimci.h"
+#include "grafik_yardim.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // their whole label as typed, each window opens at its size or as wide as its rows need, panels
 // have the widget set's heights and fills.
 
-#include "tests/uctan_uca/uu_destek.h"
+#include "tests/uctan_uca/uctan_uca_yardim.h"
 
 #include "common/arayuz.h"
 #include "tests/destek/acik_gorunum.h"

@@ -1,7 +1,7 @@
 // The program under faults: each case must be reported as the workbench promises, lose nothing
 // that was stored, and leave the windows usable. Large inputs keep the worksheet bounded.
 
-#include "tests/uctan_uca/uu_destek.h"
+#include "tests/uctan_uca/uctan_uca_yardim.h"
 
 #include "common/arayuz.h"
 #include "common/veritabani.h"

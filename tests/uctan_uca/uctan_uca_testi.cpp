@@ -1,7 +1,7 @@
 // The program as a teacher meets it: entries saved in the five workbenches, restored through the
 // main window, and printed in one batch; then the same with nothing stored.
 
-#include "tests/uctan_uca/uu_destek.h"
+#include "tests/uctan_uca/uctan_uca_yardim.h"
 
 #include "common/ayarlar.h"
 

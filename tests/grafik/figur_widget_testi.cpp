@@ -1,6 +1,6 @@
 #include "common/grafik/figur_widget.h"
 #include "common/grafik/renk.h"
-#include "yardimci.h"
+#include "grafik_yardim.h"
 
 #include <gtest/gtest.h>
 

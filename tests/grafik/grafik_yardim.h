@@ -1,6 +1,8 @@
 #pragma once
 
-// Helpers of the chart layer's tests: painting a figure into a picture and reading pixels back.
+// Helpers of the chart layer's tests: painting a figure into a picture and reading pixels back,
+// and the two sample charts of the reference renderings (bar chart 2670 x 1463, shape chart
+// 2921 x 791 pixels when exported), built the way the bar and shape workbenches draw them.
 
 #include "common/grafik/figur.h"
 
@@ -92,5 +94,8 @@ inline grafik::Eksen& bos_eksen(grafik::Figur& f, double x0, double x1, double y
     ax.y_araligi_ayarla(y0, y1);
     return ax;
 }
+
+grafik::Figur ornek_sutun_grafigi();
+grafik::Figur ornek_sekil_grafigi();
 
 }  // namespace grafik_test

@@ -1,4 +1,4 @@
-#include "ornekler.h"
+#include "grafik_yardim.h"
 
 #include "common/grafik/renk.h"
 

@@ -1,5 +1,5 @@
 // Renders the picture chart window and its worksheet for a look by eye:
-//   nesne_ekran <folder>   writes pencere.png and the worksheet PDF into <folder>.
+//   nesne_ekran_araci <folder>   writes pencere.png and the worksheet PDF into <folder>.
 // Pictures: a PNG with transparency, a wide JPEG and a path whose file is gone.
 
 #include "common/ana_pencere.h"
@@ -19,7 +19,7 @@
 int main(int argc, char** argv) {
     QApplication uygulama(argc, argv);
     gorunumu_ayarla(uygulama);
-    const QString klasor = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/nesne_ekran");
+    const QString klasor = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/nesne_ekran_araci");
     QDir().mkpath(klasor);
     QDir::setCurrent(klasor);
     QFile::remove(VERITABANI_DOSYASI);

@@ -1,4 +1,4 @@
-#include "tests/uctan_uca/uu_destek.h"
+#include "tests/uctan_uca/uctan_uca_yardim.h"
 
 #include "common/arayuz.h"
 #include "common/ayarlar.h"

@@ -218,15 +218,9 @@ TEST_P(GrafikliTezgah, GeciciResminYerindeKlasor) {
 
 INSTANTIATE_TEST_SUITE_P(Tezgahlar, GrafikliTezgah, ::testing::Values(0, 3, 4), tezgah_adi);
 
+// The picture chart draws 20 copies a row, each standing for 5 x 10^7.
 TEST_P(GrafikliTezgah, IkiYuzSatirMilyarAdet) {
-    if (GetParam() == 4) GTEST_SKIP() << "see NesneIkiYuzSatirMilyarAdet";
     iki_yuz_satir_milyar_adet(GetParam());
-}
-
-// The picture chart with 200 rows of 10^9: 20 copies a row, each standing for 5 x 10^7, each
-// row's described once.
-TEST_F(Hata, NesneIkiYuzSatirMilyarAdet) {
-    iki_yuz_satir_milyar_adet(4);
 }
 
 // A tally count whose marks would take more than ten pages: the button and the batch step both

@@ -72,16 +72,12 @@ void foto_satiri(int y, int w, int h, bool alfa, std::uint8_t* p) {
 
 enum class PngTuru { rgba, rgb16, palet, gri };
 
-void png_yaz(const QString& yol, int w, int h, PngTuru tur, bool gecisli) {
+// Writes a PNG through libpng: `baslik(png, bilgi)` sets its header (and palette, filter),
+// `satir(y)` gives row y; an interlaced picture's passes each take every row again.
+template <class Baslik, class Satir>
+void png_dosyasi_yaz(const QString& yol, int h, int sikistirma, Baslik baslik, Satir satir) {
     std::FILE* f = std::fopen(QFile::encodeName(yol).constData(), "wb");
     ASSERT_NE(f, nullptr);
-    // Palette: a 6 x 6 x 6 colour cube, its first entry transparent.
-    std::vector<png_color> palet;
-    for (int i = 0; i < 216; ++i)
-        palet.push_back(png_color{static_cast<png_byte>(i / 36 * 51), static_cast<png_byte>(i / 6 % 6 * 51),
-                                  static_cast<png_byte>(i % 6 * 51)});
-    png_byte saydam = 0;
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * 4), satir(static_cast<std::size_t>(w) * 8);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop bilgi = png_create_info_struct(png);
     if (setjmp(png_jmpbuf(png))) {
@@ -90,21 +86,42 @@ void png_yaz(const QString& yol, int w, int h, PngTuru tur, bool gecisli) {
         FAIL() << "libpng failed";
     }
     png_init_io(png, f);
-    png_set_compression_level(png, 1);
+    png_set_compression_level(png, sikistirma);
+    baslik(png, bilgi);
+    png_write_info(png, bilgi);
+    const int gecis =
+        png_get_interlace_type(png, bilgi) == PNG_INTERLACE_ADAM7 ? png_set_interlace_handling(png) : 1;
+    for (int g = 0; g < gecis; ++g)
+        for (int y = 0; y < h; ++y) png_write_row(png, satir(y));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &bilgi);
+    std::fclose(f);
+}
+
+void png_yaz(const QString& yol, int w, int h, PngTuru tur, bool gecisli) {
+    // Palette: a 6 x 6 x 6 colour cube, its first entry transparent.
+    std::vector<png_color> palet;
+    for (int i = 0; i < 216; ++i)
+        palet.push_back(png_color{static_cast<png_byte>(i / 36 * 51), static_cast<png_byte>(i / 6 % 6 * 51),
+                                  static_cast<png_byte>(i % 6 * 51)});
+    png_byte saydam = 0;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * 4), satir(static_cast<std::size_t>(w) * 8);
     const int renk = tur == PngTuru::rgba ? PNG_COLOR_TYPE_RGBA
                      : tur == PngTuru::rgb16 ? PNG_COLOR_TYPE_RGB
                      : tur == PngTuru::palet ? PNG_COLOR_TYPE_PALETTE
                                              : PNG_COLOR_TYPE_GRAY;
-    png_set_IHDR(png, bilgi, w, h, tur == PngTuru::rgb16 ? 16 : 8, renk,
-                 gecisli ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (tur == PngTuru::palet) {
-        png_set_PLTE(png, bilgi, palet.data(), 216);
-        png_set_tRNS(png, bilgi, &saydam, 1, nullptr);
-    }
-    png_write_info(png, bilgi);
-    const int gecis = gecisli ? png_set_interlace_handling(png) : 1;
-    for (int g = 0; g < gecis; ++g)
-        for (int y = 0; y < h; ++y) {
+    png_dosyasi_yaz(
+        yol, h, 1,
+        [&](png_structp png, png_infop bilgi) {
+            png_set_IHDR(png, bilgi, w, h, tur == PngTuru::rgb16 ? 16 : 8, renk,
+                         gecisli ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                         PNG_FILTER_TYPE_DEFAULT);
+            if (tur == PngTuru::palet) {
+                png_set_PLTE(png, bilgi, palet.data(), 216);
+                png_set_tRNS(png, bilgi, &saydam, 1, nullptr);
+            }
+        },
+        [&](int y) {
             foto_satiri(y, w, h, tur == PngTuru::rgba || tur == PngTuru::palet, rgba.data());
             for (int x = 0; x < w; ++x) {
                 const std::uint8_t* s = &rgba[x * 4];
@@ -119,11 +136,8 @@ void png_yaz(const QString& yol, int w, int h, PngTuru tur, bool gecisli) {
                 case PngTuru::gri: satir[x] = static_cast<std::uint8_t>((s[0] * 3 + s[1] * 6 + s[2]) / 10); break;
                 }
             }
-            png_write_row(png, satir.data());
-        }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &bilgi);
-    std::fclose(f);
+            return satir.data();
+        });
 }
 
 void jpeg_yaz(const QString& yol, int w, int h, bool asamali, bool gri, bool tam_renk = false) {
@@ -495,8 +509,6 @@ constexpr std::uint16_t YARIM16 = 128 * 257 + 100;
 // transparent. Every row but two repeats the one above, so at the highest compression the file
 // is a few hundred kilobytes.
 void png16_yaz(const QString& yol, int w, int h, bool alfa) {
-    std::FILE* f = std::fopen(QFile::encodeName(yol).constData(), "wb");
-    ASSERT_NE(f, nullptr);
     const int kanal = alfa ? 4 : 3;
     std::vector<std::uint8_t> ust(static_cast<std::size_t>(w) * kanal * 2), alt;
     for (int x = 0; x < w; ++x)
@@ -507,23 +519,14 @@ void png16_yaz(const QString& yol, int w, int h, bool alfa) {
     alt = ust;
     if (alfa)
         for (int x = 0; x < w; ++x) qToBigEndian<quint16>(YARIM16, &alt[(static_cast<std::size_t>(x) * 4 + 3) * 2]);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop bilgi = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &bilgi);
-        std::fclose(f);
-        FAIL() << "libpng failed";
-    }
-    png_init_io(png, f);
-    png_set_compression_level(png, 9);
-    png_set_filter(png, 0, PNG_FILTER_UP);
-    png_set_IHDR(png, bilgi, w, h, 16, alfa ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, bilgi);
-    for (int y = 0; y < h; ++y) png_write_row(png, y < h / 2 ? ust.data() : alt.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &bilgi);
-    std::fclose(f);
+    png_dosyasi_yaz(
+        yol, h, 9,
+        [&](png_structp png, png_infop bilgi) {
+            png_set_filter(png, 0, PNG_FILTER_UP);
+            png_set_IHDR(png, bilgi, w, h, 16, alfa ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                         PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        },
+        [&](int y) { return y < h / 2 ? ust.data() : alt.data(); });
 }
 
 QRgb renk8(const std::uint16_t* v, std::uint16_t alfa = 0xFFFF) {
@@ -625,10 +628,15 @@ TEST_F(GeciciDizinTesti, BuyukBmpDuzenleriOkunur) {
         ASSERT_EQ(r.size(), QSize(100, 100));
         EXPECT_TRUE(iz.kucultuldu);
         EXPECT_EQ(iz.cozulen, QSize(w, h));
-        if (d.tur != BmpTuru::rle8) EXPECT_LE(iz.en_buyuk_tampon_bayt, 32LL << 20);
+        if (d.tur != BmpTuru::rle8) {
+            EXPECT_LE(iz.en_buyuk_tampon_bayt, 32LL << 20);
+        }
         for (int y = 0; y < 3; ++y) EXPECT_TRUE(renk_yakin(r.pixel(50, y), renk)) << "row " << y;
-        if (d.tur == BmpTuru::b32) EXPECT_EQ(qAlpha(r.pixel(50, 80)), 0);
-        else EXPECT_TRUE(renk_yakin(r.pixel(50, 80), qRgb(0, 0, 0)));
+        if (d.tur == BmpTuru::b32) {
+            EXPECT_EQ(qAlpha(r.pixel(50, 80)), 0);
+        } else {
+            EXPECT_TRUE(renk_yakin(r.pixel(50, 80), qRgb(0, 0, 0)));
+        }
         QFile::remove("b.bmp");
     }
 }

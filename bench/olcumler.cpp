@@ -105,22 +105,7 @@ BENCHMARK(BM_SogukBaslatma)
 template <typename Tezgah_, Tezgah_* (CalismaOrtami::*Doldur)()>
 void BM_Kagit(benchmark::State& state) {
     CalismaOrtami ortam;
-    Tezgah_* p = (ortam.*Doldur)();
-    qint64 boyut = 0;
-    for (auto _ : state) {
-        p->pdf_olustur();
-        state.PauseTiming();
-        const QStringList l = ortam.ciktilar();
-        if (l.size() != 1) {
-            state.SkipWithError("pdf_olustur wrote no worksheet");
-            state.ResumeTiming();
-            break;
-        }
-        boyut = QFileInfo(QStringLiteral("Çıktılar/") + l.first()).size();
-        ortam.ciktilari_sil();
-        state.ResumeTiming();
-    }
-    state.counters["pdf_kib"] = boyut / 1024.0;
+    kagidi_olc(state, ortam, (ortam.*Doldur)());
 }
 BENCHMARK_TEMPLATE(BM_Kagit, SutunGrafigiTezgahi, &CalismaOrtami::sutun)
     ->Name("Kagit/sutun")

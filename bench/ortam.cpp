@@ -2,6 +2,7 @@
 
 #include "common/arayuz.h"
 #include "common/grafik_db.h"
+#include "common/tezgah.h"
 #include "shell/velmora_uygulamasi.h"
 #include "workbenches/cetele/cetele_tablosu_tezgahi.h"
 #include "workbenches/nesne/nesne_grafigi_tezgahi.h"
@@ -18,10 +19,13 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <benchmark/benchmark.h>
+
 #include <sys/resource.h>
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <stdexcept>
 
 namespace ornek {
@@ -240,3 +244,35 @@ bool tepeyi_sifirla() {
 }
 
 }  // namespace bellek
+
+void kagidi_olc(benchmark::State& state, CalismaOrtami& ortam, Tezgah* p) {
+    qint64 boyut = 0;
+    int sayfa = 0;
+    for (auto _ : state) {
+        try {
+            p->pdf_olustur();
+        } catch (const std::exception& e) {
+            static std::string hata;
+            hata = std::string("pdf_olustur raised: ") + e.what();
+            state.SkipWithError(hata.c_str());
+            break;
+        }
+        state.PauseTiming();
+        const QStringList l = ortam.ciktilar();
+        if (l.size() != 1) {
+            state.SkipWithError("pdf_olustur wrote no worksheet");
+            state.ResumeTiming();
+            break;
+        }
+        QFile f(QStringLiteral("Çıktılar/") + l.first());
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray pdf = f.readAll();
+            boyut = pdf.size();
+            sayfa = static_cast<int>(pdf.count("/Type /Page") - pdf.count("/Type /Pages"));
+        }
+        ortam.ciktilari_sil();
+        state.ResumeTiming();
+    }
+    state.counters["pdf_kib"] = boyut / 1024.0;
+    state.counters["sayfa"] = sayfa;
+}

@@ -12,6 +12,11 @@ class CeteleTablosuTezgahi;
 class SekilGrafigiTezgahi;
 class NesneGrafigiTezgahi;
 class VelmoraUygulamasi;
+class Tezgah;
+
+namespace benchmark {
+class State;
+}
 
 // What a teacher types for one entry: 8 labels, their counts, 12 questions.
 namespace ornek {
@@ -56,6 +61,10 @@ private:
     QString resim_;
     VelmoraUygulamasi* ana_ = nullptr;
 };
+
+// Times `pdf_olustur` of `p`, which must write one worksheet each time (the run stops with an error
+// otherwise); the last worksheet's size and pages are the counters `pdf_kib` and `sayfa`.
+void kagidi_olc(benchmark::State& state, CalismaOrtami& ortam, Tezgah* p);
 
 // Memory of this process, in kibibytes (0 when it cannot be read).
 namespace bellek {

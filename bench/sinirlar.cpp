@@ -78,40 +78,6 @@ void soru_ekle(CeteleTablosuTezgahi* p, const QString& s) { p->yeni_soru_satiri(
 void soru_ekle(SekilGrafigiTezgahi* p, const QString& s) { p->yeni_soru_satiri_ekle(s); }
 void soru_ekle(NesneGrafigiTezgahi* p, const QString& s) { p->yeni_soru_satiri_ekle(s); }
 
-// pdf_olustur timed; the worksheet's size and pages as counters (pages counted in the file).
-template <typename Tezgah_>
-void kagidi_olc(benchmark::State& state, CalismaOrtami& ortam, Tezgah_* p) {
-    qint64 boyut = 0;
-    int sayfa = 0;
-    for (auto _ : state) {
-        try {
-            p->pdf_olustur();
-        } catch (const std::exception& e) {
-            static std::string hata;
-            hata = std::string("pdf_olustur raised: ") + e.what();
-            state.SkipWithError(hata.c_str());
-            break;
-        }
-        state.PauseTiming();
-        const QStringList l = ortam.ciktilar();
-        if (l.size() != 1) {
-            state.SkipWithError("pdf_olustur wrote no worksheet");
-            state.ResumeTiming();
-            break;
-        }
-        QFile f(QStringLiteral("Çıktılar/") + l.first());
-        if (f.open(QIODevice::ReadOnly)) {
-            const QByteArray pdf = f.readAll();
-            boyut = pdf.size();
-            sayfa = static_cast<int>(pdf.count("/Type /Page") - pdf.count("/Type /Pages"));
-        }
-        ortam.ciktilari_sil();
-        state.ResumeTiming();
-    }
-    state.counters["pdf_kib"] = boyut / 1024.0;
-    state.counters["sayfa"] = sayfa;
-}
-
 // 200 labels with small counts (1 to 9).
 template <typename Tezgah_, Tezgah_* (CalismaOrtami::*Doldur)()>
 void BM_IkiYuzEtiket(benchmark::State& state) {

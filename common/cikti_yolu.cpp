@@ -1,10 +1,11 @@
 #include "common/cikti_yolu.h"
 
-#include <QDir>
+#include "common/dosya_yazimi.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTime>
 
+#include <cerrno>
 #include <utility>
 
 namespace {
@@ -12,16 +13,22 @@ CiktiSaati& saat() {
     static CiktiSaati s;
     return s;
 }
+
+// "[Errno 28] No space left on device: 'Çıktılar/Siklik_Tablo_093015.pdf'"
+CiktiHatasi cikti_hatasi(const DosyaHatasi& h, const QString& yol) {
+    return CiktiHatasi(
+        (QStringLiteral("[Errno %1] ").arg(h.no) + h.metin + QStringLiteral(": '") + yol + QLatin1Char('\'')).toStdString());
+}
 }  // namespace
 
 CiktiSaati cikti_saatini_ayarla(CiktiSaati yeni) { return std::exchange(saat(), std::move(yeni)); }
 
 CiktiDosyasi cikti_yolu_hazirla(const QString& onek) {
     const QFileInfo klasor(CIKTI_KLASORU);
-    if (klasor.exists() && !klasor.isDir())
-        throw CiktiHatasi(("[Errno 17] File exists: '" + CIKTI_KLASORU + "'").toStdString());
-    if (!klasor.exists() && !QDir().mkdir(CIKTI_KLASORU))
-        throw CiktiHatasi(("[Errno 13] Permission denied: '" + CIKTI_KLASORU + "'").toStdString());
+    if (klasor.exists() && !klasor.isDir()) throw cikti_hatasi(dosya_hatasi(EEXIST), CIKTI_KLASORU);
+    if (!klasor.exists()) {
+        if (const auto hata = klasor_olustur(CIKTI_KLASORU)) throw cikti_hatasi(*hata, CIKTI_KLASORU);
+    }
 
     const QTime zaman = saat() ? saat()() : QTime::currentTime();
     const QString kok = onek + zaman.toString(QStringLiteral("HHmmss"));
@@ -32,7 +39,5 @@ CiktiDosyasi cikti_yolu_hazirla(const QString& onek) {
 }
 
 void dosyaya_yaz(const QString& yol, const QByteArray& veri) {
-    QSaveFile f(yol);
-    if (!f.open(QIODevice::WriteOnly) || f.write(veri) != veri.size() || !f.commit())
-        throw CiktiHatasi(("[Errno 13] " + f.errorString() + ": '" + yol + "'").toStdString());
+    if (const auto hata = butun_yaz(yol, veri)) throw cikti_hatasi(*hata, yol);
 }

@@ -1,9 +1,9 @@
 #include "common/grafik/png_aktar.h"
 
+#include "common/dosya_yazimi.h"
 #include "common/grafik/png_kodla.h"
 #include "common/grafik/sahne.h"
 
-#include <QFile>
 #include <QPainter>
 
 #include <algorithm>
@@ -106,10 +106,8 @@ void png_kaydet(const Figur& figur, const QString& yol, const PngAyarlari& ayarl
         tampon.clear();
         tampon.shrink_to_fit();
     }
-    QFile dosya(yol);
-    if (veri.isEmpty() || !dosya.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        dosya.write(veri) != veri.size() || !dosya.flush())
-        throw std::runtime_error(("cannot write " + yol + ": " + dosya.errorString()).toStdString());
+    if (const auto hata = butun_yaz(yol, veri))
+        throw std::runtime_error(("cannot write " + yol + ": " + hata->metin).toStdString());
 }
 
 }  // namespace grafik

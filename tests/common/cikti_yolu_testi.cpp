@@ -1,11 +1,15 @@
 #include "common/cikti_yolu.h"
 #include "tests/destek/gecici_dizin.h"
+#include "tests/destek/kucuk_disk.h"
 #include "tests/destek/sabit_saat.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTime>
+
+#include <optional>
 
 using CiktiYolu = GeciciDizinTesti;
 
@@ -72,4 +76,104 @@ TEST_F(CiktiYolu, KlasorYerindeDosyaVarsaHata) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     EXPECT_THROW(cikti_yolu_hazirla("Deneme_"), CiktiHatasi);
+}
+
+// ---- Writing on a disk that cannot take the file ----------------------------------------------
+
+namespace {
+
+// Everything in the folder, hidden files too: "dolgu Deneme_142501.pdf".
+std::string klasordekiler(const QString& klasor) {
+    return QDir(klasor)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)
+        .join(QLatin1Char(' '))
+        .toStdString();
+}
+
+struct YazmaDurumu {
+    const char* ad;
+    qint64 bos;         // bytes the disk has free
+    int boyut;          // bytes written
+    bool kapali;        // a folder the writing user may not write into
+    const char* rapor;  // nullptr: written whole
+};
+
+}  // namespace
+
+// Whole or nothing: a write the disk cannot take leaves no file (neither the worksheet nor its
+// temporary), and the report names the cause. Qt buffers up to 16 KiB and writes that out in
+// commit(), which drops the write's error: hence a small and a large case.
+TEST_F(CiktiYolu, SigmayanYazimDosyaBirakmazNedeniniSoyler) {
+    const YazmaDurumu durumlar[] = {
+        {"sigan kucuk yazim", 8 * 1024, 4 * 1024, false, nullptr},
+        {"kucuk yazim", 8 * 1024, 12 * 1024, false, "[Errno 28] No space left on device: '%1'"},
+        {"buyuk yazim", 8 * 1024, 200 * 1024, false, "[Errno 28] No space left on device: '%1'"},
+        {"tam dolu disk", 0, 100, false, "[Errno 28] No space left on device: '%1'"},
+        {"yazma izni olmayan klasor", 64 * 1024, 4 * 1024, true, "[Errno 13] Permission denied: '%1'"},
+    };
+    int i = 0;
+    for (const YazmaDurumu& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString klasor = QStringLiteral("disk%1").arg(i++);
+        KucukDisk disk(klasor, 256 * 1024);
+        ASSERT_TRUE(disk.takili());
+        ASSERT_NO_FATAL_FAILURE(disk.doldur(d.bos));
+        const QString hedef = klasor + QStringLiteral("/Deneme_142501.pdf");
+        QByteArray veri(d.boyut, 'x');
+        veri.replace(0, 8, "%PDF-1.4");
+
+        std::optional<SiradanKullanici> ogretmen;
+        if (d.kapali) {
+            ASSERT_TRUE(QFile::setPermissions(dizin(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                           QFile::ExeGroup | QFile::ExeOther));
+            ASSERT_TRUE(QFile::setPermissions(klasor, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                          QFile::ExeOther));
+            ogretmen.emplace();
+        }
+        std::string rapor;
+        try {
+            dosyaya_yaz(hedef, veri);
+        } catch (const CiktiHatasi& e) {
+            rapor = e.what();
+        }
+        ogretmen.reset();
+        if (d.rapor == nullptr) {
+            EXPECT_EQ(rapor, "");
+            QFile f(hedef);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), veri);
+        } else {
+            EXPECT_EQ(rapor, QString::fromLatin1(d.rapor).arg(hedef).toStdString());
+            EXPECT_EQ(klasordekiler(klasor), KucukDisk::DOLGU.toStdString());
+        }
+    }
+}
+
+// The folder itself cannot be made: on a disk without room for one more entry, or where the user
+// may not write.
+TEST_F(CiktiYolu, KlasorYapilamazsaNedeniSoylenir) {
+    {
+        KucukDisk disk(QStringLiteral("disk"), 64 * 1024, 1);
+        ASSERT_TRUE(disk.takili());
+        ASSERT_TRUE(QDir::setCurrent(QStringLiteral("disk")));
+        try {
+            cikti_yolu_hazirla("Deneme_");
+            ADD_FAILURE() << "no report";
+        } catch (const CiktiHatasi& e) {
+            EXPECT_STREQ(e.what(), "[Errno 28] No space left on device: 'Çıktılar'");
+        }
+        ASSERT_TRUE(QDir::setCurrent(dizin()));
+    }
+    ASSERT_TRUE(QFile::setPermissions(dizin(), QFile::ReadOwner | QFile::ExeOwner | QFile::ExeOther));
+    {
+        const SiradanKullanici ogretmen;
+        try {
+            cikti_yolu_hazirla("Deneme_");
+            ADD_FAILURE() << "no report";
+        } catch (const CiktiHatasi& e) {
+            EXPECT_STREQ(e.what(), "[Errno 13] Permission denied: 'Çıktılar'");
+        }
+    }
+    ASSERT_TRUE(QFile::setPermissions(dizin(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Çıktılar")));
 }

@@ -1,10 +1,12 @@
 #include "common/grafik/png_aktar.h"
 #include "common/grafik/renk.h"
 #include "tests/destek/gecici_dizin.h"
+#include "tests/destek/kucuk_disk.h"
 #include "grafik_yardim.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 
@@ -104,6 +106,38 @@ TEST_F(PngAktar, CokBuyukFigurSinirli) {
 TEST_F(PngAktar, YazilamayanYolHata) {
     EXPECT_THROW(png_kaydet(Figur(1, 1), "yok/olmayan/klasor/x.png"), std::runtime_error);
     EXPECT_THROW(png_goruntusu(Figur(0, 1)), std::invalid_argument);
+}
+
+// A disk too full for the picture: no file of that name is left, neither a partial one nor the
+// temporary, and the report says why. A picture of a few hundred bytes waits in a buffer until the
+// file is closed; a chart is written at once.
+TEST_F(PngAktar, DoluDiskteResimKalmazNedeniSoylenir) {
+    struct Durum {
+        const char* ad;
+        qint64 bos;
+        Figur figur;
+    };
+    const Durum durumlar[] = {
+        {"kucuk resim, tam dolu disk", 0, Figur(1, 1)},
+        {"grafik, 8 KiB bos", 8 * 1024, ornek_sutun_grafigi()},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        KucukDisk disk(QStringLiteral("disk"), 256 * 1024);
+        ASSERT_TRUE(disk.takili());
+        ASSERT_NO_FATAL_FAILURE(disk.doldur(d.bos));
+        try {
+            png_kaydet(d.figur, "disk/temp_sutun_final.png");
+            ADD_FAILURE() << "no report";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "cannot write disk/temp_sutun_final.png: No space left on device");
+        }
+        EXPECT_EQ(QDir(QStringLiteral("disk"))
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                      .join(QLatin1Char(' '))
+                      .toStdString(),
+                  KucukDisk::DOLGU.toStdString());
+    }
 }
 
 TEST_F(PngAktar, IkiYuzEtiketPikselSiniriIcinde) {

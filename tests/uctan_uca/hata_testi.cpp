@@ -6,10 +6,13 @@
 #include "common/arayuz.h"
 #include "common/veritabani.h"
 #include "shell/baslat.h"
+#include "tests/destek/kucuk_disk.h"
+#include "tests/destek/sabit_saat.h"
 #include "workbenches/nesne/nesne_grafigi_tezgahi.h"
 #include "workbenches/sekil/sekil_grafigi_tezgahi.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -18,6 +21,7 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -1100,5 +1104,71 @@ TEST_P(HerTezgah, GunlukYerindeKlasor) {
     EXPECT_EQ(s().oku(g).baslik, v.baslik) << "the stored entry was lost";
     EXPECT_EQ(bas_hata(t, s().kaydet_butonu), "");
 }
+
+// ---- A working folder on a nearly full USB stick ------------------------------------------------
+
+// The entry was saved while the stick had room; then it fills up. Every store is on it too.
+class DoluDisk : public HerTezgah {
+protected:
+    void SetUp() override {
+        HerTezgah::SetUp();
+        disk_ = std::make_unique<KucukDisk>(yol("usb"), 4 * 1024 * 1024);
+        ASSERT_TRUE(disk_->takili());
+        ASSERT_TRUE(QDir::setCurrent(yol("usb")));
+        db_servis = std::make_unique<GrafikDB>();
+    }
+    void TearDown() override {
+        QDir::setCurrent(dizin());
+        db_servis.reset();
+        disk_.reset();
+        HerTezgah::TearDown();
+    }
+    std::unique_ptr<KucukDisk> disk_;
+};
+
+// 8 KiB free: no worksheet, not even a partial one, the title as it was and the real cause on
+// standard error; a full disk refuses the save as SQLite words it and keeps the stored entry. With
+// room again the same window prints.
+TEST_P(DoluDisk, CalismaKagidiYazilmazNedeniBildirilir) {
+    const char* rapor[] = {
+        "runtime_error: cannot write temp_sutun_final.png: No space left on device\n",
+        "CiktiHatasi: [Errno 28] No space left on device: 'Çıktılar/Siklik_Tablo_093015.pdf'\n",
+        "CiktiHatasi: [Errno 28] No space left on device: 'Çıktılar/Cetele_Tablo_093015.pdf'\n",
+        "runtime_error: cannot write temp_grafik.png: No space left on device\n",
+        "runtime_error: cannot write temp_nesne_grafik.png: No space left on device\n",
+    };
+    const SabitSaat saat(QTime(9, 30, 15));
+    const TezgahVerisi v = veri(GetParam());
+    Tezgah* t = kaydet(s(), v);
+    ASSERT_NE(t, nullptr);
+    ASSERT_NO_FATAL_FAILURE(disk_->doldur(8 * 1024));
+    const QString baslik = t->windowTitle();
+    const QStringList once = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    EXPECT_EQ(bas_hata(t, s().pdf_butonu), GERI_CAGIRMA + "\n" + rapor[GetParam()]);
+    EXPECT_EQ(t->windowTitle(), baslik);
+    EXPECT_EQ(QDir(QStringLiteral("Çıktılar")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+    QStringList sonra = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    sonra.removeOne(QStringLiteral("Çıktılar"));
+    EXPECT_EQ(sonra, once) << "a partial chart picture stayed";
+
+    ASSERT_NO_FATAL_FAILURE(disk_->doldur(0));
+    degistir(GetParam(), t, QStringLiteral("Sığmayan"));
+    const std::string kayit = bas_hata(t, s().kaydet_butonu);
+    EXPECT_NE(kayit.find("database or disk is full"), std::string::npos) << kayit;
+    EXPECT_EQ(t->windowTitle(), baslik);
+    Tezgah* g = geri_ac(s());
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(s().oku(g).baslik, v.baslik) << "the stored entry was lost";
+
+    disk_->bosalt();
+    EXPECT_EQ(bas_hata(t, s().pdf_butonu), "");
+    EXPECT_TRUE(t->windowTitle().startsWith(s().pdf_basligi)) << t->windowTitle();
+    ASSERT_EQ(pdfler().size(), 1);
+    EXPECT_TRUE(pdf_oku(QStringLiteral("Çıktılar/") + pdfler()[0]).acildi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tezgahlar, DoluDisk, ::testing::Range(0, 5), tezgah_adi);
 
 }  // namespace

@@ -15,17 +15,38 @@ Ondalik yuvarlak_kat(double deger) {
     return Ondalik::basamak(1, us + 1);
 }
 
+// Figures of a row at the typed unit: the count over the unit truncated toward zero, taken from
+// the decimals that were typed (0.7 over 0.1 is 7). Decimal counting saturates at 10^15, so a
+// larger quotient, and the zero of an infinite unit, keep the binary one; those are rescaled or
+// empty rows either way.
+double satir_sayisi(double adet, double birim_degeri) {
+    const double ikili = std::trunc(adet / birim_degeri);
+    if (!std::isfinite(birim_degeri) || !(std::fabs(ikili) < 1e15)) return ikili;
+    return static_cast<double>(Ondalik::kisa(adet).kac_kat(Ondalik::kisa(birim_degeri)));
+}
+
 }  // namespace
+
+void PiktogramOlcegi::bolumu_denetle(double adet, double birim_degeri) {
+    if (birim_degeri == 0.0) throw SayiHatasi("float division by zero");
+    sifira_dogru_kes(adet / birim_degeri);  // a quotient that is not finite has no figure count
+}
 
 PiktogramOlcegi::PiktogramOlcegi(double birim_degeri, const std::vector<double>& adetler, Sinirlar sinirlar)
     : birim_degeri_(birim_degeri) {
     sayilar_.reserve(adetler.size());
     for (double adet : adetler) {
-        sayilar_.push_back(std::trunc(adet / birim_degeri));
+        sayilar_.push_back(satir_sayisi(adet, birim_degeri));
         en_uzun_ = std::max(en_uzun_, sayilar_.back());
     }
     olcekli_ = en_uzun_ > static_cast<double>(sinirlar.sinir);
-    if (!olcekli_) return;
+    if (!olcekli_) {
+        // A whole unit keeps its whole-number writing; any other is named as it was typed.
+        ondalik_not_ = std::isfinite(birim_degeri) && birim_degeri != std::trunc(birim_degeri);
+        if (ondalik_not_) birim_notu_ = Ondalik::kisa(birim_degeri);
+        return;
+    }
+    ondalik_not_ = true;
 
     birim_notu_ = Ondalik::kisa(birim_degeri)
                       .carp(yuvarlak_kat(en_uzun_ / static_cast<double>(sinirlar.olcekli_en_fazla)));
@@ -34,6 +55,10 @@ PiktogramOlcegi::PiktogramOlcegi(double birim_degeri, const std::vector<double>&
         sayilar_[i] = static_cast<double>(Ondalik::kisa(adetler[i]).kac_kat(birim_notu_));
         en_uzun_ = std::max(en_uzun_, sayilar_[i]);
     }
+}
+
+QString PiktogramOlcegi::birim_notu() const {
+    return ondalik_not_ ? birim_notu_.yaz() : tam_kisim_yaz(birim_degeri_);
 }
 
 std::vector<QString> PiktogramOlcegi::tik_etiketleri(double tik_araligi_pt) const {
@@ -47,7 +72,7 @@ std::vector<QString> PiktogramOlcegi::tik_etiketleri(double tik_araligi_pt) cons
     std::vector<QString> etiketler;
     etiketler.reserve(static_cast<std::size_t>(std::max(son_durak, 0LL)));
     for (long long k = 1; k <= son_durak; ++k) {
-        if (!olcekli_)
+        if (!ondalik_not_)
             etiketler.push_back(tam_kisim_yaz(static_cast<double>(k) * birim_degeri_));
         else
             etiketler.push_back(k % adim == 0 ? birim_notu_.carp(static_cast<unsigned long long>(k)).yaz() : QString());

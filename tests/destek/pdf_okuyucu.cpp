@@ -1,6 +1,7 @@
 #include "tests/destek/pdf_okuyucu.h"
 
 #include <poppler-document.h>
+#include <poppler-page-renderer.h>
 #include <poppler-page.h>
 
 #include <memory>
@@ -41,4 +42,17 @@ PdfBelge pdf_oku(const QString& yol) {
         b.kelimeler.push_back(std::move(ks));
     }
     return b;
+}
+
+QImage sayfa_goruntusu(const QString& yol, int sayfa, double dpi) {
+    std::unique_ptr<poppler::document> d(poppler::document::load_from_file(yol.toStdString()));
+    if (!d || sayfa >= d->pages()) return {};
+    std::unique_ptr<poppler::page> p(d->create_page(sayfa));
+    poppler::page_renderer r;
+    r.set_image_format(poppler::image::format_argb32);
+    const poppler::image g = r.render_page(p.get(), dpi, dpi);
+    if (!g.is_valid()) return {};
+    QImage q(reinterpret_cast<const uchar*>(g.const_data()), g.width(), g.height(), g.bytes_per_row(),
+             QImage::Format_ARGB32);
+    return q.copy();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -26,3 +27,6 @@ struct PdfBelge {
 };
 
 PdfBelge pdf_oku(const QString& yol);
+
+// Page `sayfa` (0-based) rendered at `dpi`, as poppler draws it; a null image when there is none.
+QImage sayfa_goruntusu(const QString& yol, int sayfa, double dpi);

@@ -55,6 +55,19 @@ Cizimler ayir(const grafik::Eksen& ax) {
     return c;
 }
 
+std::vector<double> birler(int n) {
+    std::vector<double> l;
+    for (int k = 1; k <= n; ++k) l.push_back(k);
+    return l;
+}
+
+// k times a unit of one significant digit, k = 1 ... n, as the shortest decimal.
+std::vector<QString> katlar(int n, double birim) {
+    std::vector<QString> l;
+    for (int k = 1; k <= n; ++k) l.push_back(QString::number(k * birim, 'g', 6));
+    return l;
+}
+
 std::vector<QString> metinler(const grafik::Figur& f) {
     std::vector<QString> v;
     for (const auto& m : f.metinler()) v.push_back(m.metin);
@@ -176,7 +189,14 @@ TEST_F(NesneTesti, GrafikDurumlari) {
         {"A", "-Infinity", {"2"}, "", {1, 2}, {"1", "2"}, {0, 3}, {0.3, 1.8}, 2, 2, "1"},
         {"A", "nan", {"2"}, "", {1, 2}, {"1", "2"}, {0, 3}, {0.3, 1.8}, 2, 2, "1"},
         {"A", "1_0", {"2"}, "", {1, 2}, {"1", "2"}, {0, 3}, {0.3, 1.8}, 2, 2, "1"},
-        {"A", "2.5", {"7"}, "", {1, 2}, {"2", "5"}, {0, 3}, {0.3, 1.8}, 2, 2, "2"},
+        {"A", "2.5", {"7"}, "", {1, 2}, {"2.5", "5"}, {0, 3}, {0.3, 1.8}, 2, 2, "2.5"},
+        {"A, B", "0.5", {"3", "2.5"}, "", {1, 2, 3, 4, 5, 6}, {"0.5", "1", "1.5", "2", "2.5", "3"}, {0, 7},
+         {0.3, 2.8}, 11, 11, "0.5"},
+        // Counts whose binary quotients fall just short: 6.999..., 29.999...
+        {"A", "0.1", {"0.7"}, "", {1, 2, 3, 4, 5, 6, 7}, {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7"}, {0, 8},
+         {0.3, 1.8}, 7, 7, "0.1"},
+        {"A", "1e-05", {"0.0003"}, "", birler(30), katlar(30, 1e-05), {0, 31}, {0.3, 1.8}, 30, 30, "1e-05"},
+        {"A", "0.1", {"3"}, "", birler(30), katlar(30, 0.1), {0, 31}, {0.3, 1.8}, 30, 30, "0.1"},
         {"A, B", "1", {"0", "0"}, "", {}, {}, {0, 1}, {0.3, 2.8}, 0, 0, "1"},
         {"A, B", "1", {"-4", "2"}, "", {1, 2}, {"1", "2"}, {0, 3}, {0.3, 2.8}, 2, 2, "1"},
         {"A, B, C", "1", {"1", "1", "1"}, "", {1}, {"1"}, {0, 2}, {0.3, 3.8}, 3, 3, "1"},

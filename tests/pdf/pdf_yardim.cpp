@@ -3,7 +3,6 @@
 #include <QFile>
 
 #include <poppler-document.h>
-#include <poppler-page-renderer.h>
 #include <poppler-page.h>
 
 #include <memory>
@@ -23,19 +22,6 @@ std::vector<PdfFontu> pdf_fontlari(const QString& yol) {
     if (!d) return sonuc;
     for (const auto& f : d->fonts()) sonuc.push_back({QString::fromStdString(f.name()), f.is_embedded()});
     return sonuc;
-}
-
-QImage sayfa_goruntusu(const QString& yol, int sayfa, double dpi) {
-    std::unique_ptr<poppler::document> d(poppler::document::load_from_file(yol.toStdString()));
-    if (!d || sayfa >= d->pages()) return {};
-    std::unique_ptr<poppler::page> p(d->create_page(sayfa));
-    poppler::page_renderer r;
-    r.set_image_format(poppler::image::format_argb32);
-    const poppler::image g = r.render_page(p.get(), dpi, dpi);
-    if (!g.is_valid()) return {};
-    QImage q(reinterpret_cast<const uchar*>(g.const_data()), g.width(), g.height(), g.bytes_per_row(),
-             QImage::Format_ARGB32);
-    return q.copy();
 }
 
 QColor nokta_rengi(const QImage& goruntu, double x, double y, double yukseklik, double dpi) {

@@ -25,9 +25,6 @@ struct PdfFontu {
 };
 std::vector<PdfFontu> pdf_fontlari(const QString& yol);
 
-// Page `sayfa` (0-based) rendered at `dpi`, as poppler draws it.
-QImage sayfa_goruntusu(const QString& yol, int sayfa, double dpi);
-
 // The pixel under the point (x, y) in points from the bottom-left corner, on an image of a page
 // `yukseklik` points high rendered at `dpi`.
 QColor nokta_rengi(const QImage& goruntu, double x, double y, double yukseklik, double dpi);

@@ -147,6 +147,17 @@ struct BirimDurumu {
     QStringList x_etiketleri;
 };
 
+void PrintTo(const BirimDurumu& d, std::ostream* o) {
+    *o << "birim '" << d.birim.toStdString() << "', adet '" << d.adet.toStdString() << "'";
+}
+
+// The tick labels 0.1, 0.2, ..., n tenths.
+QStringList onda_birler(int n) {
+    QStringList l;
+    for (int k = 1; k <= n; ++k) l << QString::number(k / 10.0);
+    return l;
+}
+
 class SekilBirimTesti : public SekilTesti, public ::testing::WithParamInterface<BirimDurumu> {};
 
 TEST_P(SekilBirimTesti, BirimMetinleri) {
@@ -170,9 +181,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BirimDurumu{"inf", "3", 3, "1", {"1", "2", "3"}},
                       BirimDurumu{"-Infinity", "3", 3, "1", {"1", "2", "3"}},
                       BirimDurumu{"1_0", "3", 3, "1", {"1", "2", "3"}},
-                      BirimDurumu{"2.5", "7", 2, "2", {"2", "5"}},
+                      BirimDurumu{"2.5", "7", 2, "2.5", {"2.5", "5"}},
                       BirimDurumu{" 2 ", "7.9", 3, "2", {"2", "4", "6"}},
-                      BirimDurumu{"0.5", "1.5", 3, "0", {"0", "1", "1"}},
+                      BirimDurumu{"0.5", "1.5", 3, "0.5", {"0.5", "1", "1.5"}},
+                      BirimDurumu{"0.5", "3", 6, "0.5", {"0.5", "1", "1.5", "2", "2.5", "3"}},
+                      // Counts whose binary quotients fall just short: 6.999..., 2.999...
+                      BirimDurumu{"0.1", "0.7", 7, "0.1", {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7"}},
+                      BirimDurumu{"0.2", "0.6", 3, "0.2", {"0.2", "0.4", "0.6"}},
+                      BirimDurumu{"0.1", "3", 30, "0.1", onda_birler(30)},
+                      BirimDurumu{"-0.5", "-1", 2, "-0.5", {"-0.5", "-1"}},
                       BirimDurumu{"-1", "-2", 2, "-1", {"-1", "-2"}},
                       BirimDurumu{"1e400", "5", 0, "1", {}},
                       BirimDurumu{"1", "0", 0, "1", {}},

@@ -812,16 +812,27 @@ TEST_P(Birimler, KaydedilirGeriGelirBasilirYaDaReddedilir) {
     const std::string satirlar = toplu();
     EXPECT_EQ(satirlar.find("Toplu basımda hata: "), std::string::npos) << satirlar;
     EXPECT_EQ(durum(), BASARILI);
-    EXPECT_EQ(pdfler().filter(s.dosya_oneki).size(), 2);
+    // The batch prints the chart the restored window printed, note and ticks included: the
+    // first pages agree below the date line at the top.
+    const QStringList kagitlar = pdfler().filter(s.dosya_oneki);
+    ASSERT_EQ(kagitlar.size(), 2);
+    const auto tarihsiz = [](const QString& dosya) {
+        const QImage sayfa = sayfa_goruntusu(QStringLiteral("Çıktılar/") + dosya, 0, 100);
+        const int ust = static_cast<int>(100 * 2 / 2.54);  // 2 cm at 100 dpi
+        return sayfa.copy(0, ust, sayfa.width(), sayfa.height() - ust);
+    };
+    const QImage pencereden = tarihsiz(kagitlar[0]);
+    ASSERT_FALSE(pencereden.isNull());
+    EXPECT_TRUE(pencereden == tarihsiz(kagitlar[1])) << kagitlar.join(", ");
 }
 
 std::vector<BirimDurumu> birim_durumlari() {
     std::vector<BirimDurumu> l;
     for (int t : {3, 4}) {
         l.push_back({t, "2.5", "2", "2"});
-        l.push_back({t, "0.5", "0.5", "0"});
-        l.push_back({t, " 0.25 ", "0.25", "0"});
-        l.push_back({t, "-0.5", "-0.5", "0"});
+        l.push_back({t, "0.5", "0.5", "0.5"});
+        l.push_back({t, " 0.25 ", "0.25", "0.25"});
+        l.push_back({t, "-0.5", "-0.5", "-0.5"});
         l.push_back({t, "1e-5", "1e-05", "0.2"});
         l.push_back({t, "1e-400", "1", "1"});
         for (const char* birim : {"1e400", "-1e400", "inf", "nan", "Infinity", "1_0", "1,5"})
@@ -831,6 +842,21 @@ std::vector<BirimDurumu> birim_durumlari() {
 }
 
 INSTANTIATE_TEST_SUITE_P(SekilVeNesne, Birimler, ::testing::ValuesIn(birim_durumlari()));
+
+class SifirBirim : public Hata, public ::testing::WithParamInterface<int> {};
+
+// Unit 0 ends either pictograph's drawing with one and the same report of the command guard.
+TEST_P(SifirBirim, AyniHataTuru) {
+    const TezgahSurucusu& s = suruculer()[GetParam()];
+    Tezgah* t = ac(s);
+    ASSERT_NE(t, nullptr);
+    TezgahVerisi v = veri(GetParam());
+    v.birim = QStringLiteral("0");
+    s.doldur(t, v);
+    EXPECT_EQ(bas_hata(t, QStringLiteral("Grafik Çiz")), GERI_CAGIRMA + "\nSayiHatasi: float division by zero\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(SekilVeNesne, SifirBirim, ::testing::Values(3, 4), tezgah_adi);
 
 // Stored JSON that parses but has members of unexpected kinds: whatever the load makes of it, the
 // program neither crashes nor changes what is stored, and the window goes on.

@@ -78,8 +78,7 @@ void NesneGrafigiTezgahi::grafik_ciz() {
         const NesneKaydi* kayit = veri_kontrolleri.bul(etiketler[i]);
         if (!kayit) continue;
         const double adet = ondalik_zorunlu(kayit->adet->text());
-        if (birim_degeri == 0.0) throw SayiHatasi("float division by zero");
-        sifira_dogru_kes(adet / birim_degeri);
+        PiktogramOlcegi::bolumu_denetle(adet, birim_degeri);
         kayitli_satirlar.push_back(i);
         adetler.push_back(adet);
     }
@@ -185,7 +184,7 @@ void NesneGrafigiTezgahi::grafik_ciz() {
     metin(QStringLiteral("Grafik: "), 0.1, 0.05, "red", true);
     metin(entry_baslik->text(), 0.18, 0.05, "blue", false);
     metin(QStringLiteral("Not: "), 0.1, 0.01, "red", true);
-    const QString birim_yazi = olcek.olcekli() ? olcek.birim_notu() : tam_kisim_yaz(birim_degeri);
+    const QString birim_yazi = olcek.birim_notu();
     metin(QStringLiteral("Her resim ") + birim_yazi + QStringLiteral(" nesneyi göstermektedir."), 0.16, 0.01, "blue",
           false);
 

@@ -72,9 +72,7 @@ void SekilGrafigiTezgahi::grafik_ciz() {
         const QString adet_metni = kayit->adet->text();
         const auto adet = ondalik_oku(adet_metni);
         if (!adet) throw SayiHatasi("could not convert string to float: '" + adet_metni.toStdString() + "'");
-        if (birim_degeri == 0.0) throw std::runtime_error("float division by zero");
-        const double bolum = *adet / birim_degeri;
-        sifira_dogru_kes(bolum);  // a quotient that is not finite has no marker count
+        PiktogramOlcegi::bolumu_denetle(*adet, birim_degeri);
         Satir s;
         s.y = n - i;
         s.sekil = isaret_sec(kayit->sekil->get());
@@ -148,13 +146,8 @@ void SekilGrafigiTezgahi::grafik_ciz() {
     x_oku.kalinlik_pt = 1.5;
     ax.ekle(x_oku);
 
-    QString birim_yazi = QStringLiteral("1");
-    if (olcek.olcekli()) {
-        birim_yazi = olcek.birim_notu();
-    } else {
-        const QString metin = entry_birim_degeri->text().isEmpty() ? QStringLiteral("1") : entry_birim_degeri->text();
-        if (const auto sayi = ondalik_oku(metin); sayi && std::isfinite(*sayi)) birim_yazi = tam_kisim_yaz(*sayi);
-    }
+    // A unit that reads as infinite draws no marker; its note keeps the default unit.
+    const QString birim_yazi = std::isfinite(birim_degeri) ? olcek.birim_notu() : QStringLiteral("1");
     const QColor kirmizi = grafik::renk(QStringLiteral("red"));
     const QColor mavi = grafik::renk(QStringLiteral("blue"));
     fig.metin_ekle({QStringLiteral("Grafik: "), QPointF(0.1, 0.08), grafik::Yazi{10, true, kirmizi}});

@@ -4,18 +4,25 @@
 #include "common/komut.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <limits>
 
 namespace {
+
+const QString KISALTMA = QStringLiteral("…");
 
 // The open list's items as the widget set's drop-down draws them: one grey, the item under the
 // pointer a darker one, every text starting at the same place. Qt's menu-like items would move
@@ -57,12 +64,20 @@ QFont yazi_tipi(const QString& aile, int boyut_px, bool kalin, bool italik) {
     return f;
 }
 
-Giris::Giris(QWidget* parent, int width, const QString& placeholder_text) : QLineEdit(parent) {
+Giris::Giris(QWidget* parent, int width, const QString& placeholder_text) : QLineEdit(parent), genislik_(width) {
     setFixedSize(width, VARSAYILAN_YUKSEKLIK);
     setPlaceholderText(placeholder_text);
     // QLineEdit's own limit (32767) would cut a long stored text, and the next save would keep the cut.
     setMaxLength(std::numeric_limits<int>::max());
 }
+
+void Giris::daralabilir(int en_az) {
+    setMinimumWidth(std::min(en_az, genislik_));
+    setMaximumWidth(genislik_);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize Giris::sizeHint() const { return {genislik_, VARSAYILAN_YUKSEKLIK}; }
 
 void Giris::text_color(const QString& renk_adi) {
     // The palette, not a style sheet: a sheet's colour tints the placeholder as well.
@@ -129,8 +144,60 @@ QSize Etiket::sizeHint() const {
 }
 
 QSize Etiket::minimumSizeHint() const {
+    const int yukseklik = std::max(QLabel::minimumSizeHint().height(), VARSAYILAN_YUKSEKLIK);
+    // A label that may be shortened keeps room for the "…" at least.
+    if (kisaltilabilir_) return {std::min(sizeHint().width(), fontMetrics().horizontalAdvance(KISALTMA) + 2 * margin()), yukseklik};
     // Never narrower than its text: a squeezed centred label would lose both ends.
-    return {sizeHint().width(), std::max(QLabel::minimumSizeHint().height(), VARSAYILAN_YUKSEKLIK)};
+    return {sizeHint().width(), yukseklik};
+}
+
+void Etiket::kisaltilabilir(bool sabit) {
+    kisaltilabilir_ = true;
+    if (sabit) {
+        setFixedWidth(genislik_);
+    } else {
+        setMinimumWidth(0);
+        setMaximumWidth(QWIDGETSIZE_MAX);
+        // Up to its text's width, and less where the row is short of room.
+        setSizePolicy(QSizePolicy::Maximum, sizePolicy().verticalPolicy());
+    }
+    updateGeometry();
+    ipucunu_guncelle();
+}
+
+bool Etiket::kisaltilmis() const {
+    return kisaltilabilir_ && fontMetrics().horizontalAdvance(text()) > contentsRect().width() - 2 * margin();
+}
+
+void Etiket::paintEvent(QPaintEvent* e) {
+    if (!kisaltilmis()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    const QRect alan = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QString gorunen = fontMetrics().elidedText(text(), Qt::ElideRight, alan.width());
+    QPainter p(this);
+    style()->drawItemText(&p, alan, QStyle::visualAlignment(layoutDirection(), alignment()), palette(), isEnabled(),
+                          gorunen, foregroundRole());
+}
+
+bool Etiket::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+        // Shown as typed: a label such as "<b>x</b>" is letters, not markup.
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(),
+                           Qt::convertFromPlainText(toolTip(), Qt::WhiteSpaceNormal), this);
+        return true;
+    }
+    return QLabel::event(e);
+}
+
+void Etiket::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    ipucunu_guncelle();
+}
+
+void Etiket::ipucunu_guncelle() {
+    if (kisaltilabilir_) setToolTip(kisaltilmis() ? text() : QString());
 }
 
 void Etiket::text_color(const QString& renk_adi) {
@@ -234,6 +301,23 @@ void SecimMenusu::set(const QString& deger) {
 }
 
 void SecimMenusu::command(std::function<void(const QString&)> komut) { komut_ = std::move(komut); }
+
+void SecimMenusu::showPopup() {
+    QComboBox::showPopup();
+    // Qt's style puts the list over the menu with the current item on it. The widget set's list
+    // hangs from the menu's lower edge, at its left end; above the menu only where the screen has
+    // no room below.
+    QWidget* liste = view()->window();
+    const QPoint sol_ust = mapToGlobal(QPoint(0, 0));
+    QPoint yer(sol_ust.x(), sol_ust.y() + height());
+    if (const QScreen* s = screen()) {
+        const QRect ekran = s->availableGeometry();
+        if (yer.y() + liste->height() > ekran.bottom() + 1 && sol_ust.y() - liste->height() >= ekran.top())
+            yer.setY(sol_ust.y() - liste->height());
+        yer.setX(std::max(ekran.left(), std::min(yer.x(), ekran.right() + 1 - liste->width())));
+    }
+    liste->move(yer);
+}
 
 void SecimMenusu::paintEvent(QPaintEvent* e) {
     QStyleOptionComboBox opt;

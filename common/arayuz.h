@@ -33,6 +33,12 @@ public:
     // The widget set's insert(0, text) on an entry.
     void insert_at_start(const QString& metin) { setText(metin + text()); }
     void delete_all() { clear(); }
+    // Gives way when its row is short of room: as narrow as `en_az`, never wider than its width.
+    void daralabilir(int en_az);
+    QSize sizeHint() const override;
+
+private:
+    int genislik_;
 };
 
 struct ButonRenkleri {
@@ -69,11 +75,25 @@ public:
                     int width = 0);
     void text_color(const QString& renk);
     void fg_color(const QString& renk);
+    // The label of a label row: where its row has no room for the whole text, the text ends in
+    // "…" and the whole of it becomes the tooltip. `sabit`: exactly its width, whatever the text
+    // (the row's widgets after it keep their place); otherwise as wide as its text while the row
+    // has room, and narrower when it has not.
+    void kisaltilabilir(bool sabit);
+    bool kisaltilmis() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    void ipucunu_guncelle();
+
     int genislik_;
+    bool kisaltilabilir_ = false;
 };
 
 // Frame with a fill colour and rounded corners, painted by itself so the colour does not leak
@@ -120,6 +140,8 @@ public:
     QString get() const;
     void set(const QString& deger);
     void command(std::function<void(const QString&)> komut);
+    // The list opens below the menu, as the widget set's drop-down does.
+    void showPopup() override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -1,5 +1,6 @@
 #include "shell/baslat.h"
 
+#include "common/ceviriler.h"
 #include "common/gorunum.h"
 #include "common/komut.h"
 #include "common/grafik_db.h"
@@ -31,6 +32,7 @@ int program_calistir(QApplication& uygulama, int splash_adim_ms,
             adim = "veritabanı";
             db_servis = std::make_unique<GrafikDB>();
             adim = "görünüm";
+            qt_cevirilerini_yukle();
             gorunumu_ayarla(uygulama);
             adim = "ana pencere";
             auto* app = new VelmoraUygulamasi();

@@ -1,15 +1,20 @@
-// The widget kit as a teacher sees it under the light look: labels that are never cut and show
-// their text as typed, buttons that answer the pointer, grey placeholders, readable option lists,
-// a palette that no desktop theme leaks into, and a workbench window that stays where it is.
+// The widget kit as a teacher sees it under the light look: labels that show their text as typed,
+// whole or, in a label row short of room, cut with "…", buttons that answer the pointer, grey
+// placeholders, readable option lists that open below their menu, a palette that no desktop theme
+// leaks into, and a workbench window that stays where it is.
 
 #include "common/ana_pencere.h"
 #include "common/arayuz.h"
+#include "common/etiket_satiri.h"
 #include "common/gorunum.h"
 #include "common/tezgah.h"
 #include "tests/destek/acik_gorunum.h"
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QHelpEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QListView>
@@ -17,6 +22,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -61,53 +68,103 @@ std::pair<int, int> murekkep_araligi(const QImage& im) {
 struct EtiketDurumu {
     const char* metin;
     int genislik;
+    bool saga_yasli;  // the entry packed at the row's right end, else after the label
+    bool kisalir;     // wider than its row has room for
 };
 
-class EtiketGenisligi : public Gorunum, public ::testing::WithParamInterface<EtiketDurumu> {};
+void PrintTo(const EtiketDurumu& d, std::ostream* o) { *o << d.metin << ' ' << d.genislik << (d.saga_yasli ? " right" : ""); }
 
-// A label row as the workbenches build it, in a data panel 280 wide: the label is as wide as its
-// text or its given width, whichever is more, and a row wider than the panel scrolls sideways.
-TEST_P(EtiketGenisligi, YazisinaGoreBuyurPanelKayar) {
-    const QString metin = QString::fromUtf8(GetParam().metin);
+class EtiketSatiri : public Gorunum, public ::testing::WithParamInterface<EtiketDurumu> {};
+
+// A label row as the workbenches build it, in a data panel 280 wide below a short row: the label
+// is as wide as its text or its given width, whichever is more, where its row has room for it (up
+// to the entry at the right end; its given width where the entry follows it). A longer text ends
+// in "…" drawn inside the label and is whole in the tooltip, shown as typed. The entry keeps its
+// width and the short row's place, and the panel never scrolls sideways.
+TEST_P(EtiketSatiri, YazisiSigmazsaKisalirGirisYerinde) {
+    const EtiketDurumu d = GetParam();
+    const QString metin = QString::fromUtf8(d.metin);
     QWidget pencere;
     auto* duzen = new QVBoxLayout(&pencere);
     auto* panel = new KaydirmaliCerceve(&pencere, QStringLiteral("ADET GİRİŞİ"), 280, 200);
     duzen->addWidget(panel);
-    auto* satir = new Cerceve(panel->icerik());
-    auto* yatay = new QHBoxLayout(satir);
-    auto* etiket = new Etiket(satir, metin, {}, GetParam().genislik);
-    yatay->addWidget(etiket);
-    yatay->addStretch(1);
-    yatay->addWidget(new Giris(satir, 80));
-    panel->icerik_duzeni()->addWidget(satir);
+    const auto satir_kur = [&](const QString& m) {
+        auto* satir = new Cerceve(panel->icerik());
+        auto* adet = new Giris(satir, 80);
+        Etiket* e = etiket_satiri_kur(satir, m, QStringLiteral("etiket"), {d.genislik, false, 5, d.saga_yasli}, {{adet, 5}});
+        panel->icerik_duzeni()->addWidget(satir);
+        return std::pair{e, adet};
+    };
+    const auto [kisa, kisa_adet] = satir_kur(QStringLiteral("Ev"));
+    const auto [etiket, adet] = satir_kur(metin);
     goster(pencere);
 
+    ASSERT_EQ(etiket->objectName(), QStringLiteral("etiket"));
+    ASSERT_EQ(etiket->textFormat(), Qt::PlainText);
     const int yazi = etiket->fontMetrics().horizontalAdvance(metin);
-    EXPECT_GE(etiket->width(), std::max(GetParam().genislik, yazi));
-    EXPECT_LE(etiket->width(), std::max(GetParam().genislik, yazi + 4));
-    // Every pixel of the text is inside the label: nothing cut at either end.
+    const int yer = d.saga_yasli ? etiket->parentWidget()->width() - 5 - 5 - 5 - 80 - 5 : d.genislik;
     const auto [sol, sag] = murekkep_araligi(etiket->grab().toImage());
     ASSERT_LE(sol, sag) << "no text drawn";
     EXPECT_GT(sol, 0);
-    EXPECT_LT(sag, etiket->width() - 1);
-    EXPECT_GE(sag - sol + 1, yazi - 4);
+    ASSERT_EQ(std::max(d.genislik, yazi) > yer, d.kisalir) << yazi << " px of text, " << yer << " px of room";
+    if (!d.kisalir) {
+        EXPECT_GE(etiket->width(), std::max(d.genislik, yazi));
+        EXPECT_LE(etiket->width(), std::max(d.genislik, yazi + 4));
+        // Every pixel of the text is inside the label: nothing cut at either end.
+        EXPECT_LT(sag, etiket->width() - 1);
+        EXPECT_GE(sag - sol + 1, yazi - 4);
+        EXPECT_FALSE(etiket->kisaltilmis());
+        EXPECT_TRUE(etiket->toolTip().isEmpty());
+    } else {
+        EXPECT_EQ(etiket->width(), yer);
+        EXPECT_TRUE(etiket->kisaltilmis());
+        // The "…" ends the text inside the label instead of the letters running into its edge.
+        EXPECT_LT(sag, etiket->width() - 2);
+        EXPECT_GT(sag, etiket->width() - etiket->fontMetrics().horizontalAdvance(QStringLiteral("W…")) - 2);
+        EXPECT_EQ(etiket->toolTip(), metin);
+        QHelpEvent ipucu(QEvent::ToolTip, QPoint(4, 4), etiket->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(etiket, &ipucu);
+        ASSERT_TRUE(QToolTip::isVisible());
+        QTextDocument gosterilen;
+        gosterilen.setHtml(QToolTip::text());
+        EXPECT_EQ(gosterilen.toPlainText(), metin);
+        QToolTip::hideText();
+    }
+    EXPECT_FALSE(kisa->kisaltilmis());
 
+    // The entry: its width, the short row's place, inside the panel.
     auto* alan = panel->findChild<QScrollArea*>();
     ASSERT_NE(alan, nullptr);
-    const int asan = panel->icerik()->width() - alan->viewport()->width();
-    EXPECT_GE(etiket->mapTo(panel->icerik(), QPoint(etiket->width(), 0)).x(), 0);
-    EXPECT_LE(etiket->mapTo(panel->icerik(), QPoint(etiket->width(), 0)).x(), panel->icerik()->width());
-    EXPECT_EQ(alan->horizontalScrollBar()->maximum(), std::max(0, asan));
-    if (yazi + 80 > 280) {
-        EXPECT_GT(alan->horizontalScrollBar()->maximum(), 0);
-    }
+    EXPECT_EQ(adet->width(), 80);
+    EXPECT_EQ(adet->mapTo(panel->icerik(), QPoint(0, 0)).x(), kisa_adet->mapTo(panel->icerik(), QPoint(0, 0)).x());
+    EXPECT_LE(adet->mapTo(alan->viewport(), QPoint(adet->width(), 0)).x(), alan->viewport()->width());
+    EXPECT_LE(etiket->geometry().right() + 5 + 5, adet->geometry().left());
+    EXPECT_EQ(alan->horizontalScrollBar()->maximum(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Etiketler, EtiketGenisligi,
-                         ::testing::Values(EtiketDurumu{"Elma", 100}, EtiketDurumu{"Portakal Suyu Sevenler", 100},
-                                           EtiketDurumu{"Portakal Suyu Sevenler:", 120},
-                                           EtiketDurumu{"Sınıfta en çok sevilen öğle yemeği: mercimek çorbası", 150},
-                                           EtiketDurumu{"Kısa", 0}));
+INSTANTIATE_TEST_SUITE_P(Etiketler, EtiketSatiri,
+                         ::testing::Values(EtiketDurumu{"Elma", 100, true, false},
+                                           EtiketDurumu{"Portakal Suyu Sevenler", 100, true, false},
+                                           EtiketDurumu{"Portakal Suyu Sevenler:", 120, false, true},
+                                           EtiketDurumu{"Elma:", 120, false, false}, EtiketDurumu{"Kısa", 0, true, false},
+                                           EtiketDurumu{"Karpuz Kavun ve Üzüm Sevenlerin Grubu", 100, true, true},
+                                           EtiketDurumu{"Sınıfta en çok sevilen öğle yemeği: mercimek çorbası", 150, true, true},
+                                           EtiketDurumu{"<b>Karpuz Kavun ve Üzüm</b> &amp; Sevenlerin Grubu", 100, false, true}));
+
+// A label outside a label row grows to its text, never cut.
+TEST_F(Gorunum, EtiketYazisinaGoreBuyur) {
+    const QString metin = QStringLiteral("Sınıfta en çok sevilen öğle yemeği: mercimek çorbası");
+    QWidget pencere;
+    auto* yatay = new QHBoxLayout(&pencere);
+    auto* etiket = new Etiket(&pencere, metin, {}, 150);
+    yatay->addWidget(etiket);
+    yatay->addStretch(1);
+    pencere.resize(100, 40);
+    goster(pencere);
+    EXPECT_GE(etiket->width(), etiket->fontMetrics().horizontalAdvance(metin));
+    EXPECT_FALSE(etiket->kisaltilmis());
+    EXPECT_TRUE(etiket->toolTip().isEmpty());
+}
 
 TEST_F(Gorunum, UzunBaslikCerceveyiGenisletir) {
     const QString baslik = QStringLiteral("Nesne Detayları ve Resimler, uzun bir başlık");
@@ -378,6 +435,52 @@ TEST_P(SecimListesi, AcikListeOkunur) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menuler, SecimListesi, ::testing::Values("", "QComboBox { background: #e67e22; }"));
+
+struct AcilisDurumu {
+    const char* deger;     // the menu's current value
+    bool ekranin_dibinde;  // the menu stands near the screen's lower edge
+};
+
+void PrintTo(const AcilisDurumu& d, std::ostream* o) { *o << d.deger << (d.ekranin_dibinde ? " at the bottom" : ""); }
+
+class SecimAcilisi : public Gorunum, public ::testing::WithParamInterface<AcilisDurumu> {};
+
+// The open list hangs from the menu's lower edge at its left end, whichever value is current,
+// and leaves the menu itself in sight; only where the screen has no room below does it open
+// above the menu.
+TEST_P(SecimAcilisi, ListeMenununAltindaAcilir) {
+    const AcilisDurumu d = GetParam();
+    QWidget pencere;
+    auto* duzen = new QHBoxLayout(&pencere);
+    auto* m = new SecimMenusu(&pencere, {"Kare", "Dikdörtgen", "Üçgen", "Daire", "Beşgen", "Yıldız", "Altıgen"});
+    m->set(QString::fromUtf8(d.deger));
+    duzen->addWidget(m);
+    const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+    pencere.move(ekran.left() + 40, d.ekranin_dibinde ? ekran.bottom() - 90 : ekran.top() + 40);
+    goster(pencere);
+    m->showPopup();
+    QWidget* liste = m->view()->window();
+    ASSERT_NE(liste, &pencere);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(liste));
+    QApplication::processEvents();
+
+    const QRect menu(m->mapToGlobal(QPoint(0, 0)), m->size());
+    const QRect acik = liste->geometry();
+    ASSERT_EQ(menu.bottom() + acik.height() <= ekran.bottom(), !d.ekranin_dibinde) << "room below the menu";
+    if (d.ekranin_dibinde) {
+        EXPECT_EQ(acik.bottom() + 1, menu.top());
+    } else {
+        EXPECT_EQ(acik.top(), menu.bottom() + 1);
+    }
+    EXPECT_EQ(acik.left(), menu.left());
+    EXPECT_FALSE(acik.intersects(menu));
+    EXPECT_EQ(m->get(), QString::fromUtf8(d.deger));
+    m->hidePopup();
+}
+
+INSTANTIATE_TEST_SUITE_P(Menuler, SecimAcilisi,
+                         ::testing::Values(AcilisDurumu{"Kare", false}, AcilisDurumu{"Daire", false},
+                                           AcilisDurumu{"Altıgen", false}, AcilisDurumu{"Daire", true}));
 
 struct OkDurumu {
     const char* sayfa;  // the menu's own style sheet

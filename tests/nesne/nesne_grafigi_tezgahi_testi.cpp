@@ -2,9 +2,12 @@
 
 #include "common/arayuz.h"
 #include "common/ayarlar.h"
+#include "tests/destek/acik_gorunum.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 TEST_F(NesneTesti, YeniPencere) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Nesne Grafiği İşlem Tezgahı v1.0 | ") + site_etiketi());
@@ -124,3 +127,51 @@ TEST_F(NesneTesti, YenidenOlusturmaHerSeyiSifirlar) {
     }
     EXPECT_EQ(satirlar().size(), 2);
 }
+
+// The window at a width (0: as narrow as it lets itself be made) under the program's look.
+class NesnePenceresiGenisligi : public NesneTesti, public ::testing::WithParamInterface<int> {};
+
+// From its least width up, the window's rows keep every entry and button whole and apart: short
+// of room, the label entry gives way first; the buttons and the paddings between them stay.
+TEST_P(NesnePenceresiGenisligi, HicbirSeyUstUsteBinmezSonButonTam) {
+    AcikGorunum gorunum;
+    auto* p = new NesneGrafigiTezgahi(ana);
+    p->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
+    p->resize(GetParam() > 0 ? GetParam() : 1, 850);
+    QApplication::processEvents();
+    if (GetParam() > 0) {
+        EXPECT_EQ(p->width(), GetParam());
+    } else {
+        EXPECT_LT(p->width(), 1070);
+        EXPECT_EQ(p->width(), p->minimumWidth());
+    }
+
+    for (QWidget* satir : std::initializer_list<QWidget*>{p->genel_bilgi_frame, p->input_frame, p->alt_buton_frame}) {
+        const std::string ad = satir->objectName().toStdString();
+        EXPECT_TRUE(p->rect().contains(satir->geometry())) << ad;
+        QList<QWidget*> ogeler;
+        for (QWidget* c : satir->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (c->isVisible()) ogeler << c;
+        ASSERT_FALSE(ogeler.isEmpty()) << ad;
+        for (int i = 0; i < ogeler.size(); ++i) {
+            const std::string oge = ogeler[i]->objectName().toStdString();
+            EXPECT_TRUE(satir->rect().contains(ogeler[i]->geometry())) << ad << ": " << oge << " cut";
+            for (int j = i + 1; j < ogeler.size(); ++j)
+                EXPECT_FALSE(ogeler[i]->geometry().intersects(ogeler[j]->geometry()))
+                    << oge << " over " << ogeler[j]->objectName().toStdString();
+            if (auto* b = qobject_cast<QPushButton*>(ogeler[i])) EXPECT_GE(b->width(), b->sizeHint().width()) << oge;
+        }
+    }
+    for (QLineEdit* g : {p->entry_baslik, p->entry_x_eksen, p->entry_y_eksen, p->entry_birim_degeri, p->entry_soru_koku})
+        EXPECT_EQ(g->width(), g->sizeHint().width()) << g->objectName().toStdString();
+    for (QPushButton* b : {p->btn_olustur, p->btn_soru_ekle, p->btn_kopyala, p->btn_yapistir})
+        EXPECT_EQ(b->width(), 140) << b->text().toStdString();
+    // The label entry's padding 10 and the button's 5 stay between them; the entry is what gave way.
+    EXPECT_EQ(p->btn_olustur->x() - (p->entry_veriler->geometry().right() + 1), 15);
+    EXPECT_LE(p->entry_veriler->width(), 450);
+    EXPECT_GE(p->entry_veriler->width(), 150);
+    p->destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(Genislikler, NesnePenceresiGenisligi, ::testing::Values(0, 1070, 1100));

@@ -1,6 +1,6 @@
 // The five workbench windows under the program's light look, as shown on screen: label rows show
-// their whole label as typed, each window opens at its size or as wide as its rows need, panels
-// have the widget set's heights and fills.
+// their label as typed and stay inside their panel, each window opens at its size or as wide as its
+// rows need, panels have the widget set's heights and fills.
 
 #include "tests/uctan_uca/uctan_uca_yardim.h"
 
@@ -17,6 +17,8 @@
 #include <QStyleFactory>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
 // The main window and its workbenches under the look that start-up sets; the application is
@@ -24,6 +26,22 @@ namespace {
 class Gorunumlu : public UctanUcaTesti, public ::testing::WithParamInterface<int> {
 protected:
     const TezgahSurucusu& s() const { return suruculer()[GetParam()]; }
+
+    // The workbench opened from the menu with these labels' rows built and counts typed in, on screen.
+    Tezgah* etiketlerle_ac(const QStringList& etiketler) {
+        TezgahVerisi v = ornek_veriler()[GetParam()];
+        v.etiketler = etiketler;
+        v.adetler.clear();
+        for (int i = 0; i < etiketler.size(); ++i) v.adetler << QString::number(i + 3);
+        v.resimler.clear();
+        Tezgah* t = ac(s());
+        EXPECT_NE(t, nullptr);
+        if (!t) return nullptr;
+        s().doldur(t, v);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(t));
+        QApplication::processEvents();
+        return t;
+    }
 
 private:
     // Made before the fixture's windows and gone after them.
@@ -40,38 +58,104 @@ QList<QLabel*> etiket_pencereleri(QWidget* t, const QString& etiket) {
     return l;
 }
 
-// A long label, markup that must stay letters, and a short one: each row's label is as wide as
-// its text, and where a row is wider than its panel the panel scrolls sideways to all of it.
-TEST_P(Gorunumlu, EtiketSatirlariTamVeDuzMetin) {
-    ASSERT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Roboto"));
-    TezgahVerisi v = ornek_veriler()[GetParam()];
-    v.etiketler = {QStringLiteral("Portakal Suyu Sevenler"), QStringLiteral("<b>Kalın</b>"), QStringLiteral("a&lt;b"),
-                   QStringLiteral("Ev"),
-                   QStringLiteral("Okul bahçesinde teneffüste en çok oynanan oyunu seçen öğrenciler")};
-    v.adetler = {"3", "4", "5", "6", "7"};
-    v.resimler.clear();
-    Tezgah* t = ac(s());
-    ASSERT_NE(t, nullptr);
-    s().doldur(t, v);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(t));
-    QApplication::processEvents();
+// A label narrower than its text, that is one shown cut.
+bool kisaltilmis(const QLabel* e) { return e->width() < e->fontMetrics().horizontalAdvance(e->text()); }
 
-    for (const QString& etiket : v.etiketler) {
+// A label shows its whole text; or it is cut with "…", its last letters drawn inside it rather than
+// clipped at its edge, and its whole text is its tooltip.
+void etiket_tam_ya_da_kisaltilmis(QLabel* e) {
+    const std::string ad = e->text().toStdString();
+    if (!kisaltilmis(e)) {
+        EXPECT_TRUE(e->toolTip().isEmpty()) << ad;
+        return;
+    }
+    EXPECT_EQ(e->toolTip(), e->text()) << ad;
+    const QImage im = e->grab().toImage();
+    int sag = -1;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            if (qGray(im.pixel(x, y)) < 128) sag = std::max(sag, x);
+    EXPECT_GE(sag, 0) << ad;
+    EXPECT_LT(sag, im.width() - 2) << ad << ": text clipped at the edge";
+}
+
+// The scroll area around a label row's widget.
+QScrollArea* kaydirma_alani(QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* alan = qobject_cast<QScrollArea*>(p)) return alan;
+    return nullptr;
+}
+
+// A long label, markup that must stay letters, and a short one: each row's label shows its text
+// as typed, whole or, where its row has no room, cut with "…" and whole in its tooltip; no row is
+// wider than its panel.
+TEST_P(Gorunumlu, EtiketSatirlariDuzMetinPanelinIcinde) {
+    ASSERT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Roboto"));
+    const QStringList etiketler = {QStringLiteral("Portakal Suyu Sevenler"), QStringLiteral("<b>Kalın</b>"),
+                                   QStringLiteral("a&lt;b"), QStringLiteral("Ev"),
+                                   QStringLiteral("Okul bahçesinde teneffüste en çok oynanan oyunu seçen öğrenciler")};
+    Tezgah* t = etiketlerle_ac(etiketler);
+    ASSERT_NE(t, nullptr);
+
+    for (const QString& etiket : etiketler) {
         const QList<QLabel*> l = etiket_pencereleri(t, etiket);
         ASSERT_EQ(l.size(), 1) << etiket.toStdString();
         QLabel* e = l[0];
         EXPECT_EQ(e->textFormat(), Qt::PlainText) << etiket.toStdString();
         EXPECT_TRUE(e->isVisible());
-        EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(e->text())) << etiket.toStdString();
-
-        QScrollArea* alan = nullptr;
-        for (QWidget* w = e->parentWidget(); w && !alan; w = w->parentWidget()) alan = qobject_cast<QScrollArea*>(w);
+        etiket_tam_ya_da_kisaltilmis(e);
+        QScrollArea* alan = kaydirma_alani(e);
         ASSERT_NE(alan, nullptr);
-        QWidget* icerik = alan->widget();
-        const QPoint sag = e->mapTo(icerik, QPoint(e->width(), 0));
-        EXPECT_LE(sag.x(), icerik->width()) << etiket.toStdString();
-        EXPECT_EQ(alan->horizontalScrollBar()->maximum(), std::max(0, icerik->width() - alan->viewport()->width()));
-        EXPECT_LE(sag.x(), alan->viewport()->width() + alan->horizontalScrollBar()->maximum()) << etiket.toStdString();
+        EXPECT_EQ(alan->horizontalScrollBar()->maximum(), 0) << etiket.toStdString();
+        EXPECT_LE(e->mapTo(alan->viewport(), QPoint(e->width(), 0)).x(), alan->viewport()->width()) << etiket.toStdString();
+    }
+    // Short labels are never cut.
+    for (const QString& kisa : {QStringLiteral("Ev"), QStringLiteral("a&lt;b"), QStringLiteral("<b>Kalın</b>")}) {
+        QLabel* e = etiket_pencereleri(t, kisa).value(0);
+        EXPECT_FALSE(kisaltilmis(e)) << kisa.toStdString();
+    }
+}
+
+// The count entry's width in each workbench's label rows, in batch order.
+constexpr int ADET_GENISLIGI[] = {80, 120, 120, 80, 60};
+
+// One long label among short ones changes its own row only: every count entry keeps its width and
+// the place the others have, inside the panel, and the long label gives way, cut with "…" and
+// whole in its tooltip. The longest is wider than any panel; the other one than the bar chart's.
+TEST_P(Gorunumlu, UzunEtiketYalnizKendiSatiriniDegistirir) {
+    ASSERT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Roboto"));
+    const QString uzun = QStringLiteral("Karpuz Kavun ve Üzüm Sevenlerin Grubu");
+    const QString en_uzun = QStringList(5, uzun).join(QStringLiteral(" ve "));
+    const QStringList etiketler = {QStringLiteral("Elma"), uzun, QStringLiteral("Armut"), en_uzun, QStringLiteral("Muz")};
+    Tezgah* t = etiketlerle_ac(etiketler);
+    ASSERT_NE(t, nullptr);
+
+    std::optional<int> ortak_x;
+    for (const QString& etiket : etiketler) {
+        const QList<QLabel*> l = etiket_pencereleri(t, etiket);
+        ASSERT_EQ(l.size(), 1) << etiket.toStdString();
+        QLabel* e = l[0];
+        QWidget* satir = e->parentWidget();
+        auto* adet = satir->findChild<QLineEdit*>();
+        ASSERT_NE(adet, nullptr) << etiket.toStdString();
+        QScrollArea* alan = kaydirma_alani(adet);
+        ASSERT_NE(alan, nullptr);
+
+        EXPECT_EQ(adet->width(), ADET_GENISLIGI[GetParam()]) << etiket.toStdString();
+        const QRect ekranda(adet->mapTo(alan->viewport(), QPoint(0, 0)), adet->size());
+        if (!ortak_x) ortak_x = ekranda.x();
+        EXPECT_EQ(ekranda.x(), *ortak_x) << etiket.toStdString();
+        // Across the panel, not cut at either side (the panel scrolls down to later rows).
+        EXPECT_GE(ekranda.left(), 0) << etiket.toStdString();
+        EXPECT_LE(ekranda.right(), alan->viewport()->width() - 1) << etiket.toStdString();
+        EXPECT_EQ(alan->horizontalScrollBar()->maximum(), 0);
+        // Nothing else of the row reaches into the label.
+        for (QWidget* komsu : satir->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (komsu != e && komsu->isVisible())
+                EXPECT_FALSE(komsu->geometry().intersects(e->geometry())) << etiket.toStdString();
+
+        if (etiket == en_uzun || (etiket == uzun && GetParam() == 0)) EXPECT_TRUE(kisaltilmis(e)) << etiket.toStdString();
+        etiket_tam_ya_da_kisaltilmis(e);
     }
 }
 

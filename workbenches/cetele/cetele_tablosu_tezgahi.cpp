@@ -3,6 +3,7 @@
 #include "common/ana_pencere.h"
 #include "common/arayuz.h"
 #include "common/ayarlar.h"
+#include "common/etiket_satiri.h"
 #include "common/soru_satirlari.h"
 
 #include <QGridLayout>
@@ -167,19 +168,9 @@ void CeteleTablosuTezgahi::satirlari_olustur() {
     for (const QString& isim : etiketleri_ayir(entry_veriler->text())) {
         auto* satir = new Cerceve(sol_veri_panel->icerik());
         satir->setObjectName("etiket_satiri");
-        auto* yatay = new QHBoxLayout(satir);
-        yatay->setContentsMargins(0, 0, 0, 0);
-        yatay->setSpacing(0);
-        auto* etiket = new Etiket(satir, isim, {}, 150);
-        etiket->setObjectName("etiket");
-        etiket->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        yatay->addSpacing(10);
-        yatay->addWidget(etiket);
-        yatay->addStretch(1);
         auto* adet = new Giris(satir, 120);
         adet->setObjectName("adet");
-        yatay->addWidget(adet);
-        yatay->addSpacing(10);
+        etiket_satiri_kur(satir, isim, QStringLiteral("etiket"), {150, true, 10, true}, {{adet, 10}});
 
         // The two pixels above and below each row, as fixed spacers of the panel's column.
         auto* kutu = new QWidget(sol_veri_panel->icerik());

@@ -2,6 +2,7 @@
 
 #include "common/arayuz.h"
 #include "common/ayarlar.h"
+#include "common/etiket_satiri.h"
 #include "common/gorunum.h"
 #include "common/soru_satirlari.h"
 
@@ -121,8 +122,9 @@ NesneGrafigiTezgahi::NesneGrafigiTezgahi(AnaPencere* parent) : Tezgah(parent), d
     btn_kopyala->command([this] { sorulari_hafizaya_al(); });
     btn_yapistir->command([this] { hafizadan_sorulari_getir(); });
     input_duzen->addStretch(1);
-    // Like Tk's packer, a row wider than the window is cut at the right instead of widening it.
-    input_frame->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // Short of room, the label entry gives way before anything else; the buttons stay whole and
+    // the paddings stay what they are. The window is never narrower than the row at its least.
+    entry_veriler->daralabilir(150);
     input_frame->setFixedHeight(28 + 2 * 10);
     paketle(ana_duzen, input_frame, 20, 5);
 
@@ -189,25 +191,17 @@ void NesneGrafigiTezgahi::nesne_satirlarini_olustur() {
     for (const QString& isim : etiketleri_ayir(entry_veriler->text())) {
         auto* satir = new Cerceve(panel, QStringLiteral("transparent"));
         satir->setObjectName(QStringLiteral("satir"));
-        auto* duzen = new QHBoxLayout(satir);
-        duzen->setContentsMargins(0, 2, 0, 2);
-        duzen->setSpacing(0);
-
-        auto* ad = new Etiket(satir, isim + QLatin1Char(':'), {}, 100);
-        ad->setObjectName(QStringLiteral("etiket"));
-        ad->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        soldan(duzen, ad, 5);
+        satir->setContentsMargins(0, 2, 0, 2);
 
         auto* btn_resim = new Buton(satir, QStringLiteral("Resim Seç"), {QStringLiteral("#95a5a6"), {}, {}}, 100);
         btn_resim->setObjectName(QStringLiteral("btn_resim"));
         btn_resim->command([this, isim] { resim_sec(isim); });
-        soldan(duzen, btn_resim, 5);
 
         auto* ent_adet = new Giris(satir, 60, QStringLiteral("Adet"));
         ent_adet->setObjectName(QStringLiteral("ent_adet"));
         ent_adet->insert_at_start(varsayilan_adet);
-        soldan(duzen, ent_adet, 5);
-        duzen->addStretch(1);
+        etiket_satiri_kur(satir, isim + QLatin1Char(':'), QStringLiteral("etiket"), {100, true, 5, false},
+                          {{btn_resim, 5}, {ent_adet, 5}});
 
         nesne_scroll_frame->icerik_duzeni()->addWidget(satir);
         satir->show();

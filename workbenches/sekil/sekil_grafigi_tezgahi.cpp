@@ -3,6 +3,7 @@
 #include "common/ana_pencere.h"
 #include "common/arayuz.h"
 #include "common/ayarlar.h"
+#include "common/etiket_satiri.h"
 #include "common/gorunum.h"
 #include "common/soru_satirlari.h"
 
@@ -209,18 +210,12 @@ void SekilGrafigiTezgahi::sekil_listele() {
     for (const QString& temiz_isim : etiketleri_ayir(entry_veriler->text())) {
         auto* satir = new Cerceve(icerik, QStringLiteral("transparent"));
         satir->setObjectName(QStringLiteral("satir"));
-        auto* etiket = new Etiket(satir, temiz_isim + QLatin1Char(':'), {}, 120);
-        etiket->setObjectName(QStringLiteral("etiket"));
-        etiket->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         auto* menu = new SecimMenusu(satir, sekiller(), 140);
         menu->setObjectName(QStringLiteral("menu"));
         auto* adet_entry = new Giris(satir, 80, QStringLiteral("Adet"));
         adet_entry->setObjectName(QStringLiteral("adet_entry"));
-        auto* duzen = yatay_duzen(satir);
-        sola_paketle(duzen, etiket, 5);
-        sola_paketle(duzen, menu, 5);
-        sola_paketle(duzen, adet_entry, 5);
-        duzen->addStretch(1);
+        etiket_satiri_kur(satir, temiz_isim + QLatin1Char(':'), QStringLiteral("etiket"), {120, true, 5, false},
+                          {{menu, 5}, {adet_entry, 5}});
         satir->setContentsMargins(0, 2, 0, 2);
         sekil_frame->icerik_duzeni()->addWidget(satir);
         satir->show();

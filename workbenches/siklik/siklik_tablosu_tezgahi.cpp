@@ -2,6 +2,7 @@
 
 #include "common/ana_pencere.h"
 #include "common/arayuz.h"
+#include "common/etiket_satiri.h"
 #include "common/gorunum.h"
 #include "common/soru_satirlari.h"
 
@@ -194,15 +195,8 @@ void SiklikTablosuTezgahi::satirlari_olustur() {
         // The widget set gives a frame the inner grey only when its master is a plain frame of
         // the theme's colour; a scrollable frame is not, so the rows keep the frame grey.
         auto* satir = new Cerceve(sol_veri_panel->icerik(), QString::fromLatin1(CERCEVE_RENGI));
-        auto* yatay = new QHBoxLayout(satir);
-        yatay->setContentsMargins(10, 0, 10, 0);
-        yatay->setSpacing(0);
-        auto* ad = new Etiket(satir, etiket, {}, 150);
-        ad->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        yatay->addWidget(ad);
-        yatay->addStretch(1);
         auto* adet = new Giris(satir, 120);
-        yatay->addWidget(adet);
+        etiket_satiri_kur(satir, etiket, QString(), {150, true, 10, true}, {{adet, 10}});
         sol_veri_panel->icerik_duzeni()->addWidget(satir);
         satir->show();
         veri_kontrolleri.ekle(etiket, SatirKaydi{adet});

@@ -3,6 +3,7 @@
 #include "common/ana_pencere.h"
 #include "common/arayuz.h"
 #include "common/ayarlar.h"
+#include "common/etiket_satiri.h"
 #include "common/soru_satirlari.h"
 #include "common/pdf/sayfa_cercevesi.h"
 
@@ -171,16 +172,9 @@ void SutunGrafigiTezgahi::satirlari_olustur() {
     for (const QString& etiket : etiketleri_ayir(entry_veriler->text())) {
         auto* satir = new Cerceve(sol_veri_panel->icerik());
         satir->setObjectName("etiket_satiri");
-        auto* duzen = new QHBoxLayout(satir);
-        duzen->setContentsMargins(5, 0, 5, 0);
-        duzen->setSpacing(0);
-        auto* ad = new Etiket(satir, etiket, {}, 100);
-        ad->setObjectName("etiket_adi");
         auto* adet = new Giris(satir, 80);
         adet->setObjectName("adet");
-        duzen->addWidget(ad);
-        duzen->addStretch(1);
-        duzen->addWidget(adet);
+        etiket_satiri_kur(satir, etiket, QStringLiteral("etiket_adi"), {100, false, 5, true}, {{adet, 5}});
         sol_veri_panel->icerik_duzeni()->addWidget(satir);
         veri_kontrolleri.ekle(etiket, SatirKaydi{adet});
     }

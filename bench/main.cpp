@@ -1,6 +1,5 @@
 #include "shell/baslat.h"
 #include "shell/velmora_uygulamasi.h"
-#include "workbenches/nesne/nesne_resmi.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,7 +41,6 @@ int main(int argc, char** argv) {
     t.start();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     onceki_isleyici = qInstallMessageHandler(mesaj_suzgeci);
-    resim_ayirma_sinirini_kur();
     if (argc > 1 && std::strcmp(argv[1], "--soguk-baslatma") == 0) return soguk_baslatma(argc, argv, t);
 
     QLocale::setDefault(QLocale::c());

@@ -1,5 +1,3 @@
-#include "workbenches/nesne/nesne_resmi.h"
-
 #include <QApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -10,7 +8,6 @@
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale::c());
-    resim_ayirma_sinirini_kur();
     QApplication uygulama(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

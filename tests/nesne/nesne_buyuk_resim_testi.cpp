@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtEndian>
@@ -323,9 +324,10 @@ TEST_P(BuyukResimYolu, TamCozumleAyniGorunur) {
     ResimCozumIzi tam_iz, iz;
     const QImage tam = nesne_resmi_oku(o.dosya, &tam_iz);
     ASSERT_FALSE(tam_iz.kucultuldu);
-    const QByteArray bicim = buyuk_resim_bicimi(o.dosya);
-    ASSERT_FALSE(bicim.isEmpty());
-    const QImage kucuk = lanczos_carpilmistan(buyuk_resmi_oku(o.dosya, bicim, QSize(w, h), &iz), 100, 100);
+    ResimDosyasi dosya(o.dosya);
+    const ResimTuru tur = resim_basligi(dosya).tur;
+    ASSERT_TRUE(satir_satir_okunur(tur));
+    const QImage kucuk = lanczos_carpilmistan(buyuk_resmi_oku(dosya, tur, QSize(w, h), &iz), 100, 100);
     EXPECT_TRUE(iz.kucultuldu);
     EXPECT_LT(iz.ara.width(), w);
     EXPECT_GE(std::min(iz.ara.width(), iz.ara.height()), ARA_EN_AZ_KENAR);
@@ -708,4 +710,50 @@ TEST_F(GeciciDizinTesti, CokTaramaliJpegCozulmedenReddedilir) {
 TEST_F(GeciciDizinTesti, EnUzunKenarCizilir) {
     png_yaz("serit.png", NESNE_RESMI_EN_UZUN_KENAR, 1, PngTuru::rgba, false);
     EXPECT_EQ(nesne_resmi_oku("serit.png").size(), QSize(100, 100));
+}
+
+namespace {
+
+// Cuts the file to half its size where the reading stops between its checks and the decoding,
+// while it lives.
+struct YaridaKesen {
+    YaridaKesen() {
+        nesne_resmi_cozum_oncesi = [](const QString& yol) { QFile::resize(yol, QFileInfo(yol).size() / 2); };
+    }
+    ~YaridaKesen() { nesne_resmi_cozum_oncesi = nullptr; }
+};
+
+}  // namespace
+
+// A file that shrinks after its structure was checked (another program cuts it, a stick is
+// pulled out) ends the reading with its report, whichever decoder was reading it: Qt's for a
+// small picture, the row readers beyond; no signal, no picture of what was left. The same files
+// whole are drawn.
+TEST_F(GeciciDizinTesti, OkunurkenKisalanDosyaRaporlaBiter) {
+    struct Durum {
+        const char* dosya;
+        Yazici yaz;
+        int w, h;
+    };
+    const Durum durumlar[] = {
+        {"k.jpg", [](const QString& p, int w, int h) { jpeg_yaz(p, w, h, false, false); }, 640, 480},
+        {"k.png", [](const QString& p, int w, int h) { png_yaz(p, w, h, PngTuru::rgba, false); }, 640, 480},
+        {"b.jpg", [](const QString& p, int w, int h) { jpeg_yaz(p, w, h, false, false); }, 5800, 5800},
+        {"b.png", [](const QString& p, int w, int h) { png_yaz(p, w, h, PngTuru::gri, false); }, 5800, 5800},
+        {"b.bmp", [](const QString& p, int w, int h) { seyrek_bmp_yaz(p, w, h, BmpTuru::b24, false, 300, 0); }, 5800, 5800},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.dosya);
+        d.yaz(d.dosya, d.w, d.h);
+        ResimCozumIzi iz;
+        EXPECT_EQ(nesne_resmi_oku(d.dosya, &iz).size(), QSize(100, 100));
+        EXPECT_EQ(iz.kucultuldu, d.w > 1000);
+        const YaridaKesen kesen;
+        try {
+            nesne_resmi_oku(d.dosya);
+            ADD_FAILURE() << "was read";
+        } catch (const ResimHatasi& e) {
+            EXPECT_EQ(e.what(), "cannot identify image file '" + std::string(d.dosya) + "'");
+        }
+    }
 }

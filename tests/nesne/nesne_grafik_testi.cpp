@@ -304,6 +304,39 @@ TEST_F(NesneTesti, GrafikCizButonuHatayiRaporlar) {
     EXPECT_NE(hata.al().find("float division by zero"), std::string::npos);
 }
 
+// A FIFO chosen as a picture, and restored from a record, is kept as any chosen file is; "Grafik
+// Çiz" reports it as unreadable at once, without opening it (which would wait for a writer for
+// ever), and the window stays usable.
+TEST_F(NesneTesti, BoruResimOlarakSecilirseAcilmadanReddedilir) {
+    const QString boru_yolu = yol("boru.png");
+    BoruYazari boru(boru_yolu);
+    ASSERT_TRUE(boru.kuruldu());
+    satirlari_kur("A", "1");
+    adet("A")->setText("2");
+    resim_sec("A", boru_yolu);
+    EXPECT_EQ(w->veri_kontrolleri.bul("A")->buton->text(), QStringLiteral("Resim Seçildi"));
+    auto* ciz = w->findChild<QPushButton*>(QStringLiteral("alt_buton_0"));
+    ASSERT_NE(ciz, nullptr);
+    const std::string rapor = "cannot identify image file '" + boru_yolu.toStdString() + "'";
+    for (const bool geri_yuklendi : {false, true}) {
+        SCOPED_TRACE(geri_yuklendi ? "restored" : "chosen");
+        if (geri_yuklendi) {
+            w->verileri_db_kaydet();
+            w->db_verilerini_yukle();
+            EXPECT_EQ(w->veri_kontrolleri.bul("A")->resim_yolu, boru_yolu);
+            EXPECT_EQ(w->veri_kontrolleri.bul("A")->buton->text(), QStringLiteral("Seçildi"));
+        }
+        CiktiYakala hata(true);
+        ciz->click();
+        EXPECT_NE(hata.al().find(rapor), std::string::npos);
+        EXPECT_TRUE(w->canvas_frame->findChildren<QWidget*>().isEmpty());
+    }
+    EXPECT_EQ(boru.acilis(), 0);
+    adet("A")->setText("0");
+    ciz->click();
+    EXPECT_FALSE(w->canvas_frame->findChildren<QWidget*>().isEmpty());
+}
+
 // 200 rows of 10^9: each row holds 20 copies (every one standing for 5 x 10^7) with their
 // guides, described once per row over the one shared picture; painting it draws each copy once
 // and each row's guides as one path.

@@ -1,95 +1,17 @@
-#include "tests/destek/gecici_dizin.h"
+#include "tests/nesne/nesne_yardim.h"
 #include "workbenches/nesne/nesne_resmi.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QtEndian>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
-namespace {
-
-// The fixture the reference values were made from: every channel varies, alpha runs through
-// 0, 255 and values between.
-QImage desen(int w, int h) {
-    static const int A[] = {0, 255, 128, 64, 200};
-    QImage r(w, h, QImage::Format_RGBA8888);
-    for (int y = 0; y < h; ++y) {
-        uchar* p = r.scanLine(y);
-        for (int x = 0; x < w; ++x, p += 4) {
-            p[0] = static_cast<uchar>((x * 37 + y * 91) % 256);
-            p[1] = static_cast<uchar>((x * x * 13 + y * 7) % 256);
-            p[2] = static_cast<uchar>(((255 - x * 29 - y * 17) % 256 + 256) % 256);
-            p[3] = static_cast<uchar>(A[(x + 2 * y) % 5]);
-        }
-    }
-    return r;
-}
-
-std::vector<int> rgba_baytlari(const QImage& resim) {
-    const QImage r = resim.convertToFormat(QImage::Format_RGBA8888);
-    std::vector<int> v;
-    for (int y = 0; y < r.height(); ++y) {
-        const uchar* p = r.constScanLine(y);
-        for (int x = 0; x < r.width() * 4; ++x) v.push_back(p[x]);
-    }
-    return v;
-}
-
-std::uint64_t fnv(const std::vector<int>& baytlar) {
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (int b : baytlar) {
-        h ^= static_cast<std::uint64_t>(b);
-        h *= 0x100000001b3ULL;
-    }
-    return h;
-}
-
-}  // namespace
-
-// Reference values: the classic imaging library's LANCZOS resize of the same RGBA pixels.
-TEST(LanczosBoyutlandirma, KucultmeBilinenDegerleri) {
-    const std::vector<int> beklenen = {75,  10,  218, 125, 114, 124, 153, 131, 164, 177, 88,  121,
-                                       83,  29,  186, 137, 117, 133, 111, 128, 136, 155, 46,  133};
-    const QImage sonuc = lanczos_boyutlandir(desen(7, 5), 3, 2);
-    EXPECT_EQ(sonuc.format(), QImage::Format_ARGB32);
-    EXPECT_EQ(rgba_baytlari(sonuc), beklenen);
-}
-
-TEST(LanczosBoyutlandirma, BuyutmeBilinenDegerleri) {
-    const std::vector<int> ilk_satirlar = {0,   0,   0,   0,   20,  10,  224, 25,  32,  10,  226, 172,
-                                           38,  15,  255, 255, 32,  19,  222, 248, 36,  46,  202, 132,
-                                           69,  96,  172, 77,  99,  115, 162, 77,  111, 125, 164, 73,
-                                           23,  0,   255, 11,  31,  6,   230, 41,  33,  8,   228, 152};
-    const std::vector<int> v = rgba_baytlari(lanczos_boyutlandir(desen(4, 3), 9, 7));
-    ASSERT_EQ(v.size(), 9u * 7u * 4u);
-    EXPECT_EQ(std::vector<int>(v.begin(), v.begin() + 48), ilk_satirlar);
-    EXPECT_EQ(fnv(v), 0x5754c5493a727216ULL);
-}
-
-// The pictograph's own size, from a wide and from a one-pixel-high picture: every byte as the
-// reference library makes it.
-TEST(LanczosBoyutlandirma, YuzeYuzBilinenOzetler) {
-    struct Durum {
-        int w, h;
-        std::uint64_t ozet;
-    };
-    for (const Durum& d : {Durum{250, 60, 0x6f565cccc8885d02ULL}, Durum{33, 1, 0x5210cb71c6e4191dULL}}) {
-        const QImage sonuc = lanczos_boyutlandir(desen(d.w, d.h), 100, 100);
-        EXPECT_EQ(sonuc.size(), QSize(100, 100));
-        EXPECT_EQ(fnv(rgba_baytlari(sonuc)), d.ozet) << d.w << "x" << d.h;
-    }
-}
-
-TEST(LanczosBoyutlandirma, OpakResimTamamenOpakKalir) {
-    QImage r(317, 45, QImage::Format_RGB32);
-    for (int y = 0; y < r.height(); ++y)
-        for (int x = 0; x < r.width(); ++x) r.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
-    const QImage sonuc = lanczos_boyutlandir(r, 100, 100);
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 100; ++x) ASSERT_EQ(qAlpha(sonuc.pixel(x, y)), 255) << x << "," << y;
-}
+#include <zlib.h>
 
 class NesneResmiOku : public GeciciDizinTesti {};
 
@@ -137,4 +59,197 @@ TEST_F(NesneResmiOku, OkunamayanlarHataVerir) {
             EXPECT_NE(std::string(e.what()).find(yol), std::string::npos) << e.what();
         }
     }
+}
+
+namespace {
+
+// ---- Files whose bytes claim what they are not, a few lines each -------------------------------
+
+const QByteArray PNG_IMZASI("\x89PNG\r\n\x1a\n", 8);
+
+QByteArray png_parcasi(const char* tur, const QByteArray& veri) {
+    QByteArray p(4, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(veri.size()), p.data());
+    const QByteArray govde = QByteArray(tur, 4) + veri;
+    QByteArray crc(4, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(govde.constData()),
+                                                     static_cast<uInt>(govde.size()))),
+                          crc.data());
+    return p + govde + crc;
+}
+
+QByteArray png_basi(int w, int h) {
+    QByteArray v(13, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(w), v.data());
+    qToBigEndian<quint32>(static_cast<quint32>(h), v.data() + 4);
+    v[8] = 8;  // bits a channel
+    v[9] = 6;  // RGBA
+    return PNG_IMZASI + png_parcasi("IHDR", v);
+}
+
+// A 1 x 1 opaque PNG with the chunks `ek` before its pixels.
+QByteArray tek_piksel_png(const QByteArray& ek = {}) {
+    const QByteArray satir("\0\x10\x20\x30\xff", 5);
+    uLongf n = compressBound(static_cast<uLong>(satir.size()));
+    QByteArray z(static_cast<qsizetype>(n), '\0');
+    compress(reinterpret_cast<Bytef*>(z.data()), &n, reinterpret_cast<const Bytef*>(satir.constData()),
+             static_cast<uLong>(satir.size()));
+    z.resize(static_cast<qsizetype>(n));
+    return png_basi(1, 1) + ek + png_parcasi("IDAT", z) + png_parcasi("IEND", {});
+}
+
+// The header of a w x h PNG, then a `tur` chunk whose length claims 2^31 - 1 bytes; the file ends
+// a few bytes into it.
+QByteArray yalanci_metin_png(const char* tur, int w, int h) {
+    QByteArray uzunluk(4, '\0');
+    qToBigEndian<quint32>(0x7FFFFFFFu, uzunluk.data());
+    return png_basi(w, h) + uzunluk + QByteArray(tur, 4) + QByteArray("Title\0x", 7);
+}
+
+QByteArray metin_parcasi(int bayt) { return png_parcasi("tEXt", QByteArray("Comment\0", 8) + QByteArray(bayt, 'a')); }
+
+// One 1 x 1 frame on a canvas of w x h, with a table of two colours: 35 bytes.
+QByteArray gif(int w, int h) {
+    char ekran[7] = {0, 0, 0, 0, static_cast<char>(0x80), 0, 0};
+    qToLittleEndian<quint16>(static_cast<quint16>(w), ekran);
+    qToLittleEndian<quint16>(static_cast<quint16>(h), ekran + 2);
+    return QByteArray("GIF89a") + QByteArray(ekran, 7) + QByteArray("\0\0\0\xff\xff\xff", 6) +
+           QByteArray("\x2C\0\0\0\0\1\0\1\0\0", 10) + QByteArray("\x02\x02\x44\x01\x00\x3B", 6);
+}
+
+// An icon of one entry that says 256 x 256, holding the picture `icindeki`.
+QByteArray ico(const QByteArray& icindeki) {
+    QByteArray v(22, '\0');
+    v[2] = 1;  // an icon
+    v[4] = 1;  // of one entry
+    v[10] = 1;
+    v[12] = 32;
+    qToLittleEndian<quint32>(static_cast<quint32>(icindeki.size()), v.data() + 14);
+    qToLittleEndian<quint32>(22, v.data() + 18);
+    return v + icindeki;
+}
+
+QByteArray kodla(const QImage& resim, const char* bicim) {
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    resim.save(&b, bicim);
+    return b.data();
+}
+
+// An RLE BMP of w x h palette pixels whose data ends the picture at once: a kilobyte that Qt
+// decodes whole, at one byte a pixel.
+QByteArray rle_bmp(int w, int h) {
+    QByteArray v(62, '\0');
+    char* b = v.data();
+    b[0] = 'B', b[1] = 'M';
+    qToLittleEndian<quint32>(62, b + 10);
+    qToLittleEndian<quint32>(40, b + 14);
+    qToLittleEndian<qint32>(w, b + 18);
+    qToLittleEndian<qint32>(h, b + 22);
+    qToLittleEndian<quint16>(1, b + 26);
+    qToLittleEndian<quint16>(8, b + 28);
+    qToLittleEndian<quint32>(1, b + 30);  // RLE8
+    qToLittleEndian<quint32>(2, b + 46);  // two colours: black, white
+    b[58] = b[59] = b[60] = static_cast<char>(0xFF);
+    return v + QByteArray("\0\1", 2);
+}
+
+// A JPEG with `n` comments of the largest size after its start.
+QByteArray yorumlu_jpeg(int n) {
+    QByteArray j = kodla(opak_resim(64, 64), "jpeg");
+    j.insert(2, (QByteArray("\xFF\xFE\xFF\xFF", 4) + QByteArray(0xFFFF - 2, 'a')).repeated(n));
+    return j;
+}
+
+void yaz(const QString& ad, const QByteArray& v, qint64 boyut = -1) {
+    QFile f(ad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(v), v.size());
+    if (boyut >= 0) {
+        ASSERT_TRUE(f.resize(boyut));  // a hole after the bytes
+    }
+}
+
+// The pictograph's picture, or the report of what it raised.
+std::string oku_ya_da_rapor(const QString& ad) {
+    const QImage r = nesne_resmi_oku(ad);
+    return r.size() == QSize(100, 100) ? std::string() : "size " + std::to_string(r.width());
+}
+
+}  // namespace
+
+// Files built to mislead the readers: sizes that Qt reports wrongly (the canvas of a GIF, a PNG
+// stored in an icon), chunks and segments that claim more than the file holds or more side data
+// than is kept, a photo followed by a gigabyte of nothing. Each is drawn or refused as the other
+// pictures are, read in a child process whose peak resident memory stays within a few megabytes
+// above what it started with (the RLE BMP: its pixels at a byte each); next to each a file of the
+// same kind that is drawn.
+TEST_F(NesneResmiOku, YaniltanDosyalarSinirliBellekteCizilirYaDaReddedilir) {
+    struct Durum {
+        QString ad;
+        std::function<void(const QString&)> yap;
+        std::string rapor;  // empty: drawn
+        double en_fazla_mib;
+    };
+    QImage dev(14000, 14000, QImage::Format_Mono);
+    dev.fill(0);
+    const QByteArray dev_png = kodla(dev, "png");
+    dev = QImage();
+    const std::string buyuk = "picture too large to load (";
+    const std::string taninmaz = "cannot identify image file '";
+    const std::vector<Durum> durumlar = {
+        {"gif.png", [](const QString& a) { yaz(a, gif(14142, 14142)); }, buyuk + "14142 x 14142 pixels): 'gif.png'", 16},
+        {"gif_kucuk.png", [](const QString& a) { yaz(a, gif(64, 64)); }, "", 16},
+        {"ico.png", [&](const QString& a) { yaz(a, ico(dev_png)); }, buyuk + "14000 x 14000 pixels): 'ico.png'", 16},
+        {"ico_kucuk.png", [](const QString& a) { yaz(a, ico(kodla(opak_resim(64, 64), "png"))); }, "", 16},
+        {"tEXt.png", [](const QString& a) { yaz(a, yalanci_metin_png("tEXt", 10, 10)); }, taninmaz + "tEXt.png'", 16},
+        {"zTXt.png", [](const QString& a) { yaz(a, yalanci_metin_png("zTXt", 10, 10)); }, taninmaz + "zTXt.png'", 16},
+        {"iTXt.png", [](const QString& a) { yaz(a, yalanci_metin_png("iTXt", 10, 10)); }, taninmaz + "iTXt.png'", 16},
+        {"tEXt_200mp.png", [](const QString& a) { yaz(a, yalanci_metin_png("tEXt", 16320, 12240)); },
+         taninmaz + "tEXt_200mp.png'", 16},
+        {"zTXt_200mp.png", [](const QString& a) { yaz(a, yalanci_metin_png("zTXt", 16320, 12240)); },
+         taninmaz + "zTXt_200mp.png'", 16},
+        {"iTXt_200mp.png", [](const QString& a) { yaz(a, yalanci_metin_png("iTXt", 16320, 12240)); },
+         taninmaz + "iTXt_200mp.png'", 16},
+        {"metinler.png", [](const QString& a) { yaz(a, tek_piksel_png(metin_parcasi(7'000'000).repeated(3))); },
+         taninmaz + "metinler.png'", 16},
+        {"metinli.png", [](const QString& a) { yaz(a, tek_piksel_png(metin_parcasi(1000))); }, "", 16},
+        {"yorumlar.jpg", [](const QString& a) { yaz(a, yorumlu_jpeg(260)); }, taninmaz + "yorumlar.jpg'", 16},
+        {"yorumlu.jpg", [](const QString& a) { yaz(a, yorumlu_jpeg(2)); }, "", 16},
+        // 200 megapixels that only Qt's decoder reads, whole, at one byte a pixel.
+        {"rle.bmp", [](const QString& a) { yaz(a, rle_bmp(16320, 12240)); }, "", 320},
+        // Its end marker gone: nothing stops a reader before the end of the file.
+        {"delikli.jpg", [](const QString& a) { yaz(a, kodla(opak_resim(64, 64), "jpeg").chopped(2), 1LL << 30); }, "", 16},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad.toStdString());
+        d.yap(d.ad);
+        const CocukSonucu s = cocukta_calistir([&] { return oku_ya_da_rapor(d.ad); });
+        EXPECT_FALSE(s.sinyalle_bitti);
+        EXPECT_EQ(s.metin, d.rapor);
+        EXPECT_LE(s.tepe_artisi_mib, d.en_fazla_mib);
+        QFile::remove(d.ad);
+    }
+}
+
+// Only a regular file is opened: a FIFO (whose opening would wait for a writer for ever) and a
+// device are refused without being opened, a folder as before.
+TEST_F(NesneResmiOku, DuzenliDosyaOlmayanAcilmadanReddedilir) {
+    BoruYazari boru(yol("boru.png"));
+    ASSERT_TRUE(boru.kuruldu());
+    QDir().mkdir("klasor.png");
+    const std::pair<QString, std::string> durumlar[] = {
+        {"boru.png", "cannot identify image file 'boru.png'"},
+        {"/dev/zero", "cannot identify image file '/dev/zero'"},
+        {"klasor.png", "[Errno 21] Is a directory: 'klasor.png'"},
+    };
+    for (const auto& [ad, rapor] : durumlar) {
+        try {
+            nesne_resmi_oku(ad);
+            ADD_FAILURE() << ad.toStdString() << " was read";
+        } catch (const ResimHatasi& e) {
+            EXPECT_EQ(e.what(), rapor);
+        }
+    }
+    EXPECT_EQ(boru.acilis(), 0);
 }

@@ -10,8 +10,12 @@
 #include <QLabel>
 #include <QString>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <thread>
 
 // Test messages print texts as UTF-8.
 inline std::ostream& operator<<(std::ostream& o, const QString& s) { return o << s.toStdString(); }
@@ -41,3 +45,33 @@ protected:
 // Picture files made by the tests.
 QImage seffaf_resim(int genislik, int yukseklik);  // alpha 0 on the left half, 255 elsewhere
 QImage opak_resim(int genislik, int yukseklik);
+
+// What `is` came to in a child process: its text (the report of what it raised), whether a signal
+// ended the child instead, and how far the child's peak resident memory (VmHWM) rose above what it
+// had when it started, in MiB. Measured on the process, whatever the code itself counts.
+struct CocukSonucu {
+    std::string metin;
+    bool sinyalle_bitti = false;
+    double tepe_artisi_mib = 0;
+};
+CocukSonucu cocukta_calistir(const std::function<std::string()>& is);
+
+// A FIFO at `yol` whose writer waits for each reader: whenever something opens it for reading,
+// the writer gets in, writes a few bytes and closes, so that no reader waits for ever.
+// acilis() counts the openings, once the writer has been stopped.
+class BoruYazari {
+public:
+    explicit BoruYazari(const QString& yol);
+    ~BoruYazari();
+    bool kuruldu() const { return kuruldu_; }
+    int acilis();
+
+private:
+    void durdur();
+
+    std::string yol_;
+    bool kuruldu_ = false;
+    std::atomic<bool> dur_{false};
+    std::atomic<int> acilis_{0};
+    std::thread yazici_;
+};

@@ -1,9 +1,6 @@
 #include "workbenches/nesne/nesne_buyuk_resim.h"
 
-#include "workbenches/nesne/nesne_resmi.h"
-
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QtEndian>
@@ -11,11 +8,10 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
-#include <limits>
 #include <optional>
 
 #include <jpeglib.h>
+#include <jerror.h>
 #include <png.h>
 
 namespace {
@@ -60,28 +56,75 @@ std::int64_t jpeg_katsayi_bayti(const jpeg_decompress_struct& b) {
     return bayt;
 }
 
-CarpilmisResim jpeg_oku(const QString& yol, ResimCozumIzi& iz) {
+// libjpeg's input from the file in pieces, as its own file input reads: at the end of the file
+// the picture ends with a warning; a file that shrank stops the decoding with an error.
+struct JpegKaynagi {
+    jpeg_source_mgr ortak;
+    ResimDosyasi* dosya;
+    std::int64_t konum;
+    JOCTET tampon[64 * 1024];
+};
+
+void jpeg_baslat(j_decompress_ptr) {}
+
+boolean jpeg_doldur(j_decompress_ptr b) {
+    auto* k = reinterpret_cast<JpegKaynagi*>(b->src);
+    const std::int64_t n = k->dosya->oku(k->konum, k->tampon, sizeof k->tampon);
+    if (k->dosya->kisaldi()) ERREXIT(b, JERR_FILE_READ);
+    std::size_t dolu = static_cast<std::size_t>(n);
+    if (n == 0) {
+        if (k->konum == 0) ERREXIT(b, JERR_INPUT_EMPTY);
+        WARNMS(b, JWRN_JPEG_EOF);
+        k->tampon[0] = 0xFF;
+        k->tampon[1] = JPEG_EOI;
+        dolu = 2;
+    }
+    k->konum += n;
+    k->ortak.next_input_byte = k->tampon;
+    k->ortak.bytes_in_buffer = dolu;
+    return TRUE;
+}
+
+void jpeg_atla(j_decompress_ptr b, long n) {
+    auto* k = reinterpret_cast<JpegKaynagi*>(b->src);
+    if (n <= 0) return;
+    if (static_cast<std::size_t>(n) <= k->ortak.bytes_in_buffer) {
+        k->ortak.next_input_byte += n;
+        k->ortak.bytes_in_buffer -= static_cast<std::size_t>(n);
+        return;
+    }
+    k->konum += n - static_cast<long>(k->ortak.bytes_in_buffer);
+    k->ortak.bytes_in_buffer = 0;
+}
+
+void jpeg_bitir(j_decompress_ptr) {}
+
+CarpilmisResim jpeg_oku(ResimDosyasi& dosya, ResimCozumIzi& iz) {
+    const QString& yol = dosya.yol();
     // Everything that lives across the jump back from libjpeg's error exit is made before it.
     struct Okuma {
         jpeg_decompress_struct bilgi{};
         JpegHatasi hata{};
-        std::FILE* dosya = nullptr;
+        JpegKaynagi kaynak{};
         volatile bool kuruldu = false;
         ~Okuma() {
             if (kuruldu) jpeg_destroy_decompress(&bilgi);
-            if (dosya) std::fclose(dosya);
         }
     } o;
     std::vector<std::uint8_t> satir;
     std::optional<KutuOrtalayici> kutu;
-    o.dosya = std::fopen(QFile::encodeName(yol).constData(), "rb");
-    if (!o.dosya) throw okunamayan_resim(yol);
+    o.kaynak.ortak.init_source = jpeg_baslat;
+    o.kaynak.ortak.fill_input_buffer = jpeg_doldur;
+    o.kaynak.ortak.skip_input_data = jpeg_atla;
+    o.kaynak.ortak.resync_to_restart = jpeg_resync_to_restart;
+    o.kaynak.ortak.term_source = jpeg_bitir;
+    o.kaynak.dosya = &dosya;
     o.bilgi.err = jpeg_std_error(&o.hata.ortak);
     o.hata.ortak.error_exit = jpeg_hata_cikisi;
     if (setjmp(o.hata.atla)) throw okunamayan_resim(yol);
     jpeg_create_decompress(&o.bilgi);
     o.kuruldu = true;
-    jpeg_stdio_src(&o.bilgi, o.dosya);
+    o.bilgi.src = &o.kaynak.ortak;
     jpeg_read_header(&o.bilgi, TRUE);
 
     if (jpeg_has_multiple_scans(&o.bilgi) && jpeg_katsayi_bayti(o.bilgi) > JPEG_KATSAYI_BUTCESI)
@@ -122,26 +165,41 @@ CarpilmisResim jpeg_oku(const QString& yol, ResimCozumIzi& iz) {
 
 // ---- PNG: libpng row by row, interlaced passes as sparse rows ------------------------------------
 
-CarpilmisResim png_oku(const QString& yol, ResimCozumIzi& iz) {
+// libpng's input from the file, failing as its own file input fails on a short read.
+struct PngKaynagi {
+    ResimDosyasi* dosya;
+    std::int64_t konum;
+};
+
+void png_kaynaktan_oku(png_structp png, png_bytep hedef, std::size_t n) {
+    auto* k = static_cast<PngKaynagi*>(png_get_io_ptr(png));
+    if (k->dosya->oku(k->konum, hedef, static_cast<std::int64_t>(n)) != static_cast<std::int64_t>(n)) png_error(png, "Read Error");
+    k->konum += static_cast<std::int64_t>(n);
+}
+
+CarpilmisResim png_oku(ResimDosyasi& dosya, ResimCozumIzi& iz) {
+    const QString& yol = dosya.yol();
     struct Okuma {
         png_structp png = nullptr;
         png_infop bilgi = nullptr;
-        std::FILE* dosya = nullptr;
         ~Okuma() {
             if (png) png_destroy_read_struct(&png, bilgi ? &bilgi : nullptr, nullptr);
-            if (dosya) std::fclose(dosya);
         }
     } o;
+    PngKaynagi kaynak{&dosya, 0};
     std::vector<std::uint8_t> satir;
     std::optional<KutuOrtalayici> kutu;
-    o.dosya = std::fopen(QFile::encodeName(yol).constData(), "rb");
-    if (!o.dosya) throw okunamayan_resim(yol);
     o.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!o.png) throw okunamayan_resim(yol);
     o.bilgi = png_create_info_struct(o.png);
     if (!o.bilgi) throw okunamayan_resim(yol);
     if (setjmp(png_jmpbuf(o.png))) throw okunamayan_resim(yol);
-    png_init_io(o.png, o.dosya);
+    png_set_read_fn(o.png, &kaynak, png_kaynaktan_oku);
+    // Only the chunks of the pixels (header, palette, transparency, data) are read: texts,
+    // profiles and unknown chunks are skipped as they come, never held; what libpng would still
+    // allocate for a chunk stays within its limit.
+    png_set_keep_unknown_chunks(o.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    png_set_chunk_malloc_max(o.png, PNG_PARCA_SINIRI);
     png_read_info(o.png, o.bilgi);
     const int w = static_cast<int>(png_get_image_width(o.png, o.bilgi));
     const int h = static_cast<int>(png_get_image_height(o.png, o.bilgi));
@@ -201,14 +259,16 @@ void qimage_satirlarini_ekle(const QImage& bant, int ilk_satir, bool ters, int t
 
 // RLE and other packed kinds cannot be cut into bands: Qt decodes them whole, which it does at
 // one byte a pixel at most (palette pictures); anything it would hold deeper is refused. Qt counts
-// 4 bytes a pixel against its allocation limit, which is set for this (NESNE_RESMI_AYIRMA_SINIRI_MIB).
-CarpilmisResim bmp_butun_oku(const QString& yol, QSize boyut, ResimCozumIzi& iz) {
-    QImageReader okuyucu(yol);
+// 4 bytes a pixel against its allocation limit: the limit is lifted to that for this one read.
+CarpilmisResim bmp_butun_oku(ResimDosyasi& dosya, QSize boyut, ResimCozumIzi& iz) {
+    const QString& yol = dosya.yol();
+    const AyirmaSiniri sinir(static_cast<int>((4LL * boyut.width() * boyut.height() + (1 << 20) - 1) >> 20));
+    QImageReader okuyucu(&dosya.aygit(), "bmp");
     okuyucu.setAutoTransform(false);
     const QPixelFormat bicim = QImage::toPixelFormat(okuyucu.imageFormat());
     if (okuyucu.imageFormat() == QImage::Format_Invalid || bicim.bitsPerPixel() > 8) throw okunamayan_resim(yol);
     const QImage resim = okuyucu.read();
-    if (resim.isNull() || resim.size() != boyut) throw okunamayan_resim(yol);
+    if (resim.isNull() || resim.size() != boyut || dosya.kisaldi()) throw okunamayan_resim(yol);
     KutuOrtalayici kutu(resim.width(), resim.height(), KutuOrtalayici::kutu_kenari(resim.width()),
                         KutuOrtalayici::kutu_kenari(resim.height()));
     iz.cozulen = resim.size();
@@ -219,55 +279,26 @@ CarpilmisResim bmp_butun_oku(const QString& yol, QSize boyut, ResimCozumIzi& iz)
     return kutu.bitir();
 }
 
-// What the first bytes of a BMP say, its height always positive.
-struct BmpBasligi {
-    bool gecerli = false;
-    bool os2 = false;
-    bool ustten = false;  // rows stored top row first (a negative height in the header)
-    quint32 veri_yeri = 0, dib = 0, sikistirma = 0;
-    qint64 w = 0, h = 0;
-    int bit = 0;
-};
-
-BmpBasligi bmp_basligi(const QByteArray& bas) {
-    BmpBasligi b;
-    if (bas.size() < 26 || !bas.startsWith("BM")) return b;
-    auto u16 = [&bas](int i) { return qFromLittleEndian<quint16>(bas.constData() + i); };
-    auto u32 = [&bas](int i) { return qFromLittleEndian<quint32>(bas.constData() + i); };
-    b.veri_yeri = u32(10);
-    b.dib = u32(14);
-    b.os2 = b.dib == 12;
-    if (!b.os2 && (b.dib < 40 || bas.size() < 38)) return b;
-    b.w = b.os2 ? u16(18) : static_cast<qint32>(u32(18));
-    const qint64 h_ham = b.os2 ? u16(20) : static_cast<qint32>(u32(22));
-    b.bit = b.os2 ? u16(24) : u16(28);
-    b.sikistirma = b.os2 ? 0 : u32(30);
-    b.ustten = h_ham < 0;
-    b.h = b.ustten ? -h_ham : h_ham;
-    b.gecerli = b.w > 0 && b.h > 0 && b.h <= std::numeric_limits<int>::max();
-    return b;
-}
-
-CarpilmisResim bmp_oku(const QString& yol, QSize boyut, ResimCozumIzi& iz) {
-    QFile dosya(yol);
-    if (!dosya.open(QIODevice::ReadOnly)) throw okunamayan_resim(yol);
-    const BmpBasligi b = bmp_basligi(dosya.read(54));
+CarpilmisResim bmp_oku(ResimDosyasi& dosya, QSize boyut, ResimCozumIzi& iz) {
+    const QString& yol = dosya.yol();
+    QByteArray bas(54, '\0');
+    bas.resize(static_cast<qsizetype>(dosya.oku(0, bas.data(), bas.size())));
+    const BmpBasligi b = bmp_basligi(bas);
     if (!b.gecerli || b.w != boyut.width() || b.h != boyut.height()) throw okunamayan_resim(yol);
     const qint64 w = b.w, h = b.h;
     const int bit = b.bit;
     // Rows stored as they are (no compression, or bit fields): cut into bands.
     const bool duz = (b.sikistirma == 0 || b.sikistirma == 3 || b.sikistirma == 6) &&
                      (bit == 1 || bit == 4 || bit == 8 || bit == 16 || bit == 24 || bit == 32);
-    if (!duz) return bmp_butun_oku(yol, boyut, iz);
+    if (!duz) return bmp_butun_oku(dosya, boyut, iz);
     if (b.dib > 124 || b.veri_yeri < 14 + b.dib) throw okunamayan_resim(yol);
 
     // Each band is a BMP of its own: the header with its bit fields and colour table (at most 16
     // and 256 x 4 bytes), then the rows right after them. Whatever lies between the table and
     // the pixels (a colour profile, a gap) stays out.
     const quint32 veri_yeri = std::min<quint32>(b.veri_yeri, 14 + b.dib + 16 + 256 * 4);
-    dosya.seek(0);
-    const QByteArray baslik = dosya.read(veri_yeri);
-    if (baslik.size() != static_cast<qsizetype>(veri_yeri)) throw okunamayan_resim(yol);
+    QByteArray baslik(static_cast<qsizetype>(veri_yeri), '\0');
+    if (dosya.oku(0, baslik.data(), veri_yeri) != static_cast<std::int64_t>(veri_yeri)) throw okunamayan_resim(yol);
     const qint64 adim = (w * bit + 31) / 32 * 4;
     const int n = static_cast<int>(std::clamp<qint64>(BANT_BAYT / std::max(adim, 4 * w), 1, h));
     KutuOrtalayici kutu(static_cast<int>(w), static_cast<int>(h), KutuOrtalayici::kutu_kenari(static_cast<int>(w)),
@@ -289,8 +320,7 @@ CarpilmisResim bmp_oku(const QString& yol, QSize boyut, ResimCozumIzi& iz) {
             qToLittleEndian<qint32>(b.ustten ? -k : k, d + 22);
             qToLittleEndian<quint32>(static_cast<quint32>(k * adim), d + 34);
         }
-        if (!dosya.seek(b.veri_yeri + a * adim) || dosya.read(d + veri_yeri, k * adim) != k * adim)
-            throw okunamayan_resim(yol);
+        if (dosya.oku(b.veri_yeri + a * adim, d + veri_yeri, k * adim) != k * adim) throw okunamayan_resim(yol);
         QBuffer tampon(&bant);
         QImageReader okuyucu(&tampon, "bmp");
         if (!okuyucu.read(&cozulen) || cozulen.size() != QSize(static_cast<int>(w), k)) throw okunamayan_resim(yol);
@@ -365,66 +395,14 @@ CarpilmisResim KutuOrtalayici::bitir() const {
     return c;
 }
 
-QByteArray buyuk_resim_bicimi(const QString& yol) {
-    QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bas = f.read(8);
-    if (bas.startsWith("\xFF\xD8")) return "jpeg";  // SOI first is all libjpeg asks
-    if (bas == QByteArray("\x89PNG\r\n\x1a\n", 8)) return "png";
-    if (bas.startsWith("BM")) return "bmp";
-    return {};
-}
-
-QSize baslik_boyutu(const QString& yol, const QByteArray& bicim) {
-    QFile f(yol);
-    if ((bicim != "png" && bicim != "bmp") || !f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bas = f.read(54);
-    if (bicim == "bmp") {
-        const BmpBasligi b = bmp_basligi(bas);
-        return b.gecerli ? QSize(static_cast<int>(b.w), static_cast<int>(b.h)) : QSize();
-    }
-    // IHDR comes first: its width and height, each at most 2^31 - 1.
-    if (bas.size() < 24 || bas.mid(12, 4) != "IHDR") return {};
-    const quint32 w = qFromBigEndian<quint32>(bas.constData() + 16), h = qFromBigEndian<quint32>(bas.constData() + 20);
-    if (w == 0 || h == 0 || w > 0x7FFFFFFFu || h > 0x7FFFFFFFu) return {};
-    return {static_cast<int>(w), static_cast<int>(h)};
-}
-
-int jpeg_taramalarini_say(const QString& yol, int sinir) {
-    QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly) || f.size() < 4) return 0;
-    const qint64 n = f.size();
-    const uchar* d = f.map(0, n);
-    if (!d) return 0;
-    // As the decoder finds them: anything up to an 0xFF is skipped (scan data, stray bytes),
-    // fill bytes 0xFF too; a segment with a length is skipped whole.
-    int tarama = 0;
-    qint64 i = 2;
-    while (i < n && tarama <= sinir) {
-        const void* ff = std::memchr(d + i, 0xFF, static_cast<std::size_t>(n - i));
-        if (!ff) break;
-        i = static_cast<const uchar*>(ff) - d + 1;
-        while (i < n && d[i] == 0xFF) ++i;
-        if (i >= n) break;
-        const uchar kod = d[i++];
-        // A stuffed 0xFF of scan data, restart markers, TEM and SOI have no length.
-        if (kod == 0x00 || kod == 0x01 || (kod >= 0xD0 && kod <= 0xD8)) continue;
-        if (kod == 0xD9) break;  // end of the picture
-        if (kod == 0xDA) ++tarama;
-        if (i + 1 >= n) break;
-        i += (d[i] << 8) | d[i + 1];  // the length counts its own two bytes
-    }
-    return tarama;
-}
-
-CarpilmisResim buyuk_resmi_oku(const QString& yol, const QByteArray& bicim, QSize boyut, ResimCozumIzi* iz) {
+CarpilmisResim buyuk_resmi_oku(ResimDosyasi& dosya, ResimTuru tur, QSize boyut, ResimCozumIzi* iz) {
     ResimCozumIzi yerel;
     ResimCozumIzi& i = iz ? *iz : yerel;
     i.kucultuldu = true;
-    CarpilmisResim sonuc = bicim == "jpeg" ? jpeg_oku(yol, i)
-                           : bicim == "png" ? png_oku(yol, i)
-                           : bicim == "bmp" ? bmp_oku(yol, boyut, i)
-                                            : throw okunamayan_resim(yol);
+    CarpilmisResim sonuc = tur == ResimTuru::jpeg ? jpeg_oku(dosya, i)
+                           : tur == ResimTuru::png ? png_oku(dosya, i)
+                           : tur == ResimTuru::bmp ? bmp_oku(dosya, boyut, i)
+                                                   : throw okunamayan_resim(dosya.yol());
     i.ara = QSize(sonuc.w, sonuc.h);
     return sonuc;
 }

@@ -160,7 +160,9 @@ TEST_P(NesnePenceresiGenisligi, HicbirSeyUstUsteBinmezSonButonTam) {
             for (int j = i + 1; j < ogeler.size(); ++j)
                 EXPECT_FALSE(ogeler[i]->geometry().intersects(ogeler[j]->geometry()))
                     << oge << " over " << ogeler[j]->objectName().toStdString();
-            if (auto* b = qobject_cast<QPushButton*>(ogeler[i])) EXPECT_GE(b->width(), b->sizeHint().width()) << oge;
+            if (auto* b = qobject_cast<QPushButton*>(ogeler[i])) {
+                EXPECT_GE(b->width(), b->sizeHint().width()) << oge;
+            }
         }
     }
     for (QLineEdit* g : {p->entry_baslik, p->entry_x_eksen, p->entry_y_eksen, p->entry_birim_degeri, p->entry_soru_koku})

@@ -80,8 +80,11 @@ namespace {
 
 template <typename T>
 std::vector<Tezgah*> pencereleri(QWidget* ana) {
+    // The workbench classes carry no meta-object of their own: findChildren<T*> would hand back
+    // every child widget cast to T. The dynamic type decides.
     std::vector<Tezgah*> l;
-    for (T* p : ana->findChildren<T*>(QString(), Qt::FindDirectChildrenOnly)) l.push_back(p);
+    for (QWidget* c : ana->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (auto* p = dynamic_cast<T*>(c)) l.push_back(p);
     return l;
 }
 

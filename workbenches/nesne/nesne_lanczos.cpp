@@ -62,6 +62,22 @@ inline std::uint8_t kirp8(std::int32_t t) {
     return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
 }
 
+// One output pixel: `adet` input pixels `adim` bytes apart, weighed by `k`, all four channels.
+inline void agirlikli_topla(const std::uint8_t* p, std::size_t adim, const std::int32_t* k, int adet,
+                            std::uint8_t* hedef) {
+    std::int32_t s0 = 1 << (HASSASIYET - 1), s1 = s0, s2 = s0, s3 = s0;
+    for (int i = 0; i < adet; ++i, p += adim) {
+        s0 += p[0] * k[i];
+        s1 += p[1] * k[i];
+        s2 += p[2] * k[i];
+        s3 += p[3] * k[i];
+    }
+    hedef[0] = kirp8(s0);
+    hedef[1] = kirp8(s1);
+    hedef[2] = kirp8(s2);
+    hedef[3] = kirp8(s3);
+}
+
 CarpilmisResim yatay_gecis(const CarpilmisResim& g, int cikti) {
     const Agirliklar a = agirliklari_hesapla(g.w, cikti);
     CarpilmisResim c{cikti, g.h, std::vector<std::uint8_t>(static_cast<std::size_t>(cikti) * g.h * 4)};
@@ -69,19 +85,8 @@ CarpilmisResim yatay_gecis(const CarpilmisResim& g, int cikti) {
         const std::uint8_t* satir = &g.p[static_cast<std::size_t>(y) * g.w * 4];
         std::uint8_t* hedef = &c.p[static_cast<std::size_t>(y) * cikti * 4];
         for (int xx = 0; xx < cikti; ++xx) {
-            const std::int32_t* k = &a.k[static_cast<std::size_t>(xx) * a.boy];
-            std::int32_t s0 = 1 << (HASSASIYET - 1), s1 = s0, s2 = s0, s3 = s0;
-            const std::uint8_t* p = satir + static_cast<std::size_t>(a.ilk[xx]) * 4;
-            for (int x = 0; x < a.adet[xx]; ++x, p += 4) {
-                s0 += p[0] * k[x];
-                s1 += p[1] * k[x];
-                s2 += p[2] * k[x];
-                s3 += p[3] * k[x];
-            }
-            hedef[xx * 4 + 0] = kirp8(s0);
-            hedef[xx * 4 + 1] = kirp8(s1);
-            hedef[xx * 4 + 2] = kirp8(s2);
-            hedef[xx * 4 + 3] = kirp8(s3);
+            agirlikli_topla(satir + static_cast<std::size_t>(a.ilk[xx]) * 4, 4,
+                            &a.k[static_cast<std::size_t>(xx) * a.boy], a.adet[xx], hedef + xx * 4);
         }
     }
     return c;
@@ -95,18 +100,8 @@ CarpilmisResim dikey_gecis(const CarpilmisResim& g, int cikti) {
         const std::int32_t* k = &a.k[static_cast<std::size_t>(yy) * a.boy];
         std::uint8_t* hedef = &c.p[static_cast<std::size_t>(yy) * adim];
         for (int x = 0; x < g.w; ++x) {
-            std::int32_t s0 = 1 << (HASSASIYET - 1), s1 = s0, s2 = s0, s3 = s0;
-            const std::uint8_t* p = &g.p[static_cast<std::size_t>(a.ilk[yy]) * adim + static_cast<std::size_t>(x) * 4];
-            for (int y = 0; y < a.adet[yy]; ++y, p += adim) {
-                s0 += p[0] * k[y];
-                s1 += p[1] * k[y];
-                s2 += p[2] * k[y];
-                s3 += p[3] * k[y];
-            }
-            hedef[x * 4 + 0] = kirp8(s0);
-            hedef[x * 4 + 1] = kirp8(s1);
-            hedef[x * 4 + 2] = kirp8(s2);
-            hedef[x * 4 + 3] = kirp8(s3);
+            agirlikli_topla(&g.p[static_cast<std::size_t>(a.ilk[yy]) * adim + static_cast<std::size_t>(x) * 4], adim,
+                            k, a.adet[yy], hedef + x * 4);
         }
     }
     return c;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Qt's own texts on screen in Turkish: the file dialog's buttons and captions, a line edit's
-// context menu, the standard buttons. Loaded from Qt's translations ("qtbase_tr") once, at
+// Qt's own texts on screen in Turkish: the file dialog's buttons and captions and the kinds its
+// list gives folders, a line edit's context menu, the standard buttons. Loaded from Qt's translations ("qtbase_tr") once, at
 // start-up. The texts that files and pictures give to error reports (QIODevice's "Permission
 // denied", "No space left on device", ...) stay as the system words them.
 //

@@ -22,7 +22,12 @@ public:
         };
         for (const char* b : dosya_baglamlari)
             if (baglam && std::strcmp(baglam, b) == 0) return {};
-        return QTranslator::translate(baglam, kaynak, ayrim, n);
+        const QString ceviri = QTranslator::translate(baglam, kaynak, ayrim, n);
+        // The kinds a file list gives folders, drives and links ("Folder", ...) are still filed
+        // under the file dialog in Qt's Turkish translations, from before they moved.
+        if (ceviri.isEmpty() && baglam && std::strcmp(baglam, "QAbstractFileIconProvider") == 0)
+            return QTranslator::translate("QFileDialog", kaynak, ayrim, n);
+        return ceviri;
     }
 };
 

@@ -5,8 +5,8 @@
 #include "common/etiket_satiri.h"
 #include "common/gorunum.h"
 #include "common/soru_satirlari.h"
+#include "workbenches/nesne/nesne_resim_secici.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -59,13 +59,9 @@ SoruSatiriAyarlari soru_satiri_ayarlari() {
     return a;
 }
 
-QString dosya_diyalogu(QWidget* ebeveyn, const QString& baslik, const QString& filtre) {
-    return QFileDialog::getOpenFileName(ebeveyn, baslik, QString(), filtre);
-}
-
 }  // namespace
 
-NesneGrafigiTezgahi::NesneGrafigiTezgahi(AnaPencere* parent) : Tezgah(parent), dosya_sec(dosya_diyalogu) {
+NesneGrafigiTezgahi::NesneGrafigiTezgahi(AnaPencere* parent) : Tezgah(parent), dosya_sec(resim_secici) {
     setObjectName(QStringLiteral("NesneGrafigiTezgahi"));
     title(QStringLiteral("Nesne Grafiği İşlem Tezgahı v1.0 | ") + site_etiketi());
     fav_color = QStringLiteral("#099369");

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -197,10 +198,18 @@ TEST_F(Baslatma, ResimSeciciListesiTurkce) {
     not_dosyasi.close();
 
     QMap<QString, QStringList> satirlar;
+    int tur_genisligi = 0, tur_gereken = 0;
     secici_ile([&](QFileDialog& d) {
         satirlar =
             liste_yazilari(d, {QStringLiteral("Meyveler"), QStringLiteral("elma.png"), QStringLiteral("armut.png")});
+        if (auto* liste = d.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            tur_genisligi = liste->header()->sectionSize(2);
+            tur_gereken = static_cast<QAbstractItemView*>(liste)->sizeHintForColumn(2);
+        }
     });
+    // A kind shows whole, not cut to "PN…sü".
+    EXPECT_GT(tur_gereken, 0);
+    EXPECT_GE(tur_genisligi, tur_gereken);
 
     // name -> size, kind, date
     const struct {

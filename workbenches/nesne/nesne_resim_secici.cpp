@@ -4,10 +4,12 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHash>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QStandardPaths>
+#include <QTreeView>
 #include <QXmlStreamReader>
 
 namespace {
@@ -76,6 +78,9 @@ QString resim_secici(QWidget* ebeveyn, const QString& baslik, const QString& fil
     diyalog.setOption(QFileDialog::DontUseNativeDialog);
     diyalog.setFileMode(QFileDialog::ExistingFile);
     diyalog.setProxyModel(new TurkceDosyaListesi(&diyalog));
+    // The column of kinds is sized for short English words: "PNG görüntüsü" would be cut.
+    if (auto* liste = diyalog.findChild<QTreeView*>(QStringLiteral("treeView")))
+        liste->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     if (diyalog.exec() != QDialog::Accepted) return {};
     return diyalog.selectedFiles().value(0);
 }

@@ -5,6 +5,7 @@
 #include "bench/ortam.h"
 
 #include "common/arayuz.h"
+#include "common/dosya_yazimi.h"
 #include "common/grafik/figur_widget.h"
 #include "common/grafik/png_aktar.h"
 #include "common/tezgah.h"
@@ -102,29 +103,56 @@ BENCHMARK(BM_SogukBaslatma)
 // ---- Worksheets ------------------------------------------------------------------------------
 
 // pdf_olustur of a filled window (8 labels, 12 questions), not shown, as the batch uses it.
-template <typename Tezgah_, Tezgah_* (CalismaOrtami::*Doldur)()>
+// `Esitlemeden`: the writer's data sync left out (commit() syncs on its own and ignores the
+// answer), which shows what checking it costs.
+template <typename Tezgah_, Tezgah_* (CalismaOrtami::*Doldur)(), bool Esitlemeden = false>
 void BM_Kagit(benchmark::State& state) {
-    CalismaOrtami ortam;
-    kagidi_olc(state, ortam, (ortam.*Doldur)());
+    const auto esitle = veri_esitle;
+    if constexpr (Esitlemeden) veri_esitle = [](int) { return 0; };
+    {
+        CalismaOrtami ortam;
+        kagidi_olc(state, ortam, (ortam.*Doldur)());
+    }
+    veri_esitle = esitle;
 }
 BENCHMARK_TEMPLATE(BM_Kagit, SutunGrafigiTezgahi, &CalismaOrtami::sutun)
     ->Name("Kagit/sutun")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
+BENCHMARK_TEMPLATE(BM_Kagit, SutunGrafigiTezgahi, &CalismaOrtami::sutun, true)
+    ->Name("Kagit/sutun/esitlemesiz")
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2);
 BENCHMARK_TEMPLATE(BM_Kagit, SiklikTablosuTezgahi, &CalismaOrtami::siklik)
     ->Name("Kagit/siklik")
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2);
+BENCHMARK_TEMPLATE(BM_Kagit, SiklikTablosuTezgahi, &CalismaOrtami::siklik, true)
+    ->Name("Kagit/siklik/esitlemesiz")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
 BENCHMARK_TEMPLATE(BM_Kagit, CeteleTablosuTezgahi, &CalismaOrtami::cetele)
     ->Name("Kagit/cetele")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
+BENCHMARK_TEMPLATE(BM_Kagit, CeteleTablosuTezgahi, &CalismaOrtami::cetele, true)
+    ->Name("Kagit/cetele/esitlemesiz")
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2);
 BENCHMARK_TEMPLATE(BM_Kagit, SekilGrafigiTezgahi, &CalismaOrtami::sekil)
     ->Name("Kagit/sekil")
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2);
+BENCHMARK_TEMPLATE(BM_Kagit, SekilGrafigiTezgahi, &CalismaOrtami::sekil, true)
+    ->Name("Kagit/sekil/esitlemesiz")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
 BENCHMARK_TEMPLATE(BM_Kagit, NesneGrafigiTezgahi, &CalismaOrtami::nesne)
     ->Name("Kagit/nesne")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
+BENCHMARK_TEMPLATE(BM_Kagit, NesneGrafigiTezgahi, &CalismaOrtami::nesne, true)
+    ->Name("Kagit/nesne/esitlemesiz")
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2);
 

@@ -7,9 +7,12 @@
 #include <cerrno>
 #include <cstring>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
 #include <locale.h>
 #include <string.h>
+#include <unistd.h>
 #endif
 
 DosyaHatasi dosya_hatasi(int no) {
@@ -32,7 +35,26 @@ DosyaHatasi nedeni(const QFileDevice& f) {
     return dosya_hatasi(f.error() == QFileDevice::ResourceError ? ENOSPC : EIO);
 }
 
+// The data synced, retried when a signal cut the call short. A file system that cannot sync at
+// all (EINVAL, ENOTSUP) has nothing more to report: its writes were checked one by one.
+std::optional<DosyaHatasi> esitle(int tanitici) {
+    for (;;) {
+        errno = 0;
+        if (veri_esitle(tanitici) == 0) return std::nullopt;
+        const int no = errno;
+        if (no == EINTR) continue;
+        if (no == EINVAL || no == ENOTSUP || no == EOPNOTSUPP) return std::nullopt;
+        return dosya_hatasi(no != 0 ? no : EIO);
+    }
+}
+
 }  // namespace
+
+#ifdef Q_OS_WIN
+int (*veri_esitle)(int) = _commit;
+#else
+int (*veri_esitle)(int) = fdatasync;
+#endif
 
 std::optional<DosyaHatasi> butun_yaz(const QString& yol, const QByteArray& veri) {
     // QSaveFile refuses a folder without an errno; open(2) would say EISDIR.
@@ -50,7 +72,11 @@ std::optional<DosyaHatasi> butun_yaz(const QString& yol, const QByteArray& veri)
         yazilan += n;
     }
     errno = 0;
-    if (!f.flush() || f.error() != QFileDevice::NoError || !f.commit()) return nedeni(f);
+    if (!f.flush() || f.error() != QFileDevice::NoError) return nedeni(f);
+    // commit() syncs too but ignores the answer, and the file would take its name all the same.
+    if (const auto hata = esitle(f.handle())) return hata;
+    errno = 0;
+    if (!f.commit()) return nedeni(f);
     return std::nullopt;
 }
 

@@ -15,8 +15,13 @@ struct DosyaHatasi {
 DosyaHatasi dosya_hatasi(int no);
 
 // Writes `veri` to `yol` through a temporary file beside it, put in place only when every byte
-// reached it: on failure neither a partial file nor the temporary one stays behind.
+// reached the disk: on failure neither a partial file nor the temporary one stays behind.
 std::optional<DosyaHatasi> butun_yaz(const QString& yol, const QByteArray& veri);
+
+// Puts the temporary file's data on the disk before it takes its name: fdatasync(2) on the open
+// descriptor, 0 or -1 with errno. A network share over its quota or a stick pulled out may report
+// the lost write only here. Tests replace it to make the disk fail, the benchmark to leave it out.
+extern int (*veri_esitle)(int tanitici);
 
 // Creates the folder `yol` (its parent exists).
 std::optional<DosyaHatasi> klasor_olustur(const QString& yol);

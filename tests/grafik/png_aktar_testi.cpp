@@ -1,5 +1,6 @@
 #include "common/grafik/png_aktar.h"
 #include "common/grafik/renk.h"
+#include "tests/destek/bozuk_esitleme.h"
 #include "tests/destek/gecici_dizin.h"
 #include "tests/destek/kucuk_disk.h"
 #include "grafik_yardim.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <cerrno>
 #include <stdexcept>
 
 using namespace grafik;
@@ -138,6 +140,28 @@ TEST_F(PngAktar, DoluDiskteResimKalmazNedeniSoylenir) {
                       .toStdString(),
                   KucukDisk::DOLGU.toStdString());
     }
+}
+
+// A disk that reports the lost picture only when its data is synced (a share over its quota, a
+// stick pulled out): the same as a full disk, no file of that name and the cause in the report;
+// once the disk answers again the picture is written.
+TEST_F(PngAktar, EsitlenemeyenResimKalmazNedeniSoylenir) {
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("disk")));
+    {
+        BozukEsitleme bozuk({EIO});
+        try {
+            png_kaydet(ornek_sutun_grafigi(), "disk/temp_sutun_final.png");
+            ADD_FAILURE() << "no report";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "cannot write disk/temp_sutun_final.png: Input/output error");
+        }
+        EXPECT_EQ(bozuk.cagrilar().size(), 1u);
+        EXPECT_EQ(QDir(QStringLiteral("disk"))
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList());
+    }
+    png_kaydet(ornek_sutun_grafigi(), "disk/temp_sutun_final.png");
+    EXPECT_FALSE(QImage(QStringLiteral("disk/temp_sutun_final.png")).isNull());
 }
 
 TEST_F(PngAktar, IkiYuzEtiketPikselSiniriIcinde) {

@@ -6,6 +6,7 @@
 #include "common/arayuz.h"
 #include "common/veritabani.h"
 #include "shell/baslat.h"
+#include "tests/destek/bozuk_esitleme.h"
 #include "tests/destek/kucuk_disk.h"
 #include "tests/destek/sabit_saat.h"
 #include "workbenches/nesne/nesne_grafigi_tezgahi.h"
@@ -21,7 +22,9 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <cerrno>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -1196,5 +1199,54 @@ TEST_P(DoluDisk, CalismaKagidiYazilmazNedeniBildirilir) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tezgahlar, DoluDisk, ::testing::Range(0, 5), tezgah_adi);
+
+// ---- A share over its quota, a stick pulled out: the write is lost and said so at the sync --------
+
+// The worksheet's data cannot be put on the disk: no file in Çıktılar, not even the temporary,
+// the title as it was and the cause on standard error. When the disk answers again the same
+// window prints a worksheet that opens.
+TEST_P(HerTezgah, EsitlenemeyenCalismaKagidiKalmaz) {
+    const SabitSaat saat(QTime(9, 30, 15));
+    Tezgah* t = kaydet(s(), veri(GetParam()));
+    ASSERT_NE(t, nullptr);
+    const QString baslik = t->windowTitle();
+    std::optional<BozukEsitleme> bozuk(std::in_place, std::vector<int>{EIO}, QStringLiteral("Çıktılar"));
+
+    EXPECT_EQ(bas_hata(t, s().pdf_butonu), GERI_CAGIRMA + "\nCiktiHatasi: [Errno 5] Input/output error: 'Çıktılar/" +
+                                               s().dosya_oneki.toStdString() + "093015.pdf'\n");
+    EXPECT_EQ(bozuk->cagrilar().size(), 1u);
+    EXPECT_EQ(t->windowTitle(), baslik);
+    EXPECT_EQ(QDir(QStringLiteral("Çıktılar")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+
+    bozuk.reset();
+    EXPECT_EQ(bas_hata(t, s().pdf_butonu), "");
+    EXPECT_TRUE(t->windowTitle().startsWith(s().pdf_basligi)) << t->windowTitle();
+    ASSERT_EQ(pdfler(), QStringList{s().dosya_oneki + QStringLiteral("093015.pdf")});
+    EXPECT_TRUE(pdf_oku(QStringLiteral("Çıktılar/") + pdfler()[0]).acildi);
+}
+
+// The chart picture (written in the working folder) is lost the same way: reported by its name,
+// no worksheet is made from it.
+TEST_P(GrafikliTezgah, EsitlenemeyenGrafikResmi) {
+    const char* rapor[] = {"runtime_error: cannot write temp_sutun_final.png: Input/output error\n", nullptr, nullptr,
+                           "runtime_error: cannot write temp_grafik.png: Input/output error\n",
+                           "runtime_error: cannot write temp_nesne_grafik.png: Input/output error\n"};
+    Tezgah* t = kaydet(s(), veri(GetParam()));
+    ASSERT_NE(t, nullptr);
+    const QString baslik = t->windowTitle();
+    const QStringList once = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    {
+        const BozukEsitleme bozuk({EIO}, QDir::currentPath());
+        EXPECT_EQ(bas_hata(t, s().pdf_butonu), GERI_CAGIRMA + "\n" + rapor[GetParam()]);
+    }
+    EXPECT_EQ(t->windowTitle(), baslik);
+    EXPECT_TRUE(pdfler().isEmpty());
+    QStringList sonra = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    sonra.removeOne(QStringLiteral("Çıktılar"));
+    EXPECT_EQ(sonra, once) << "the lost chart picture stayed";
+    EXPECT_EQ(bas_hata(t, s().pdf_butonu), "");
+    EXPECT_TRUE(t->windowTitle().startsWith(s().pdf_basligi)) << t->windowTitle();
+}
 
 }  // namespace

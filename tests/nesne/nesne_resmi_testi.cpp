@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include <sys/resource.h>
 #include <zlib.h>
 
 class NesneResmiOku : public GeciciDizinTesti {};
@@ -87,15 +88,25 @@ QByteArray png_basi(int w, int h) {
     return PNG_IMZASI + png_parcasi("IHDR", v);
 }
 
-// A 1 x 1 opaque PNG with the chunks `ek` before its pixels.
-QByteArray tek_piksel_png(const QByteArray& ek = {}) {
-    const QByteArray satir("\0\x10\x20\x30\xff", 5);
-    uLongf n = compressBound(static_cast<uLong>(satir.size()));
+QByteArray sikistir(const QByteArray& v) {
+    uLongf n = compressBound(static_cast<uLong>(v.size()));
     QByteArray z(static_cast<qsizetype>(n), '\0');
-    compress(reinterpret_cast<Bytef*>(z.data()), &n, reinterpret_cast<const Bytef*>(satir.constData()),
-             static_cast<uLong>(satir.size()));
+    compress(reinterpret_cast<Bytef*>(z.data()), &n, reinterpret_cast<const Bytef*>(v.constData()),
+             static_cast<uLong>(v.size()));
     z.resize(static_cast<qsizetype>(n));
-    return png_basi(1, 1) + ek + png_parcasi("IDAT", z) + png_parcasi("IEND", {});
+    return z;
+}
+
+// A 1 x 1 opaque PNG with the chunks `ek` before its pixels and `son` after them.
+QByteArray tek_piksel_png(const QByteArray& ek = {}, const QByteArray& son = {}) {
+    return png_basi(1, 1) + ek + png_parcasi("IDAT", sikistir(QByteArray("\0\x10\x20\x30\xff", 5))) + son +
+           png_parcasi("IEND", {});
+}
+
+// Texts under the keyword "Comment", compressed: zTXt, and iTXt with its compression flag set.
+QByteArray ztxt(const QByteArray& metin) { return png_parcasi("zTXt", QByteArray("Comment\0\0", 9) + sikistir(metin)); }
+QByteArray itxt(const QByteArray& metin) {
+    return png_parcasi("iTXt", QByteArray("Comment\0\1\0tr\0Yorum\0", 19) + sikistir(metin));
 }
 
 // The header of a w x h PNG, then a `tur` chunk whose length claims 2^31 - 1 bytes; the file ends
@@ -154,6 +165,28 @@ QByteArray rle_bmp(int w, int h) {
     return v + QByteArray("\0\1", 2);
 }
 
+// A w x h RGBA PNG of one colour, deflated row by row: a few hundred kilobytes for 64 MB of pixels.
+QByteArray tek_renk_png(int w, int h) {
+    QByteArray satir(1 + 4 * w, '\0');  // filter none, then the pixels
+    for (int x = 0; x < w; ++x) satir.replace(1 + 4 * x, 4, "\x40\x80\xc0\xff", 4);
+    z_stream z{};
+    deflateInit(&z, 1);
+    QByteArray veri, tampon(1 << 16, '\0');
+    for (int y = 0; y < h; ++y) {
+        z.next_in = reinterpret_cast<Bytef*>(satir.data());
+        z.avail_in = static_cast<uInt>(satir.size());
+        const int bitir = y == h - 1 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(tampon.data());
+            z.avail_out = static_cast<uInt>(tampon.size());
+            deflate(&z, bitir);
+            veri.append(tampon.constData(), tampon.size() - static_cast<qsizetype>(z.avail_out));
+        } while (z.avail_out == 0 || z.avail_in > 0);
+    }
+    deflateEnd(&z);
+    return png_basi(w, h) + png_parcasi("IDAT", veri) + png_parcasi("IEND", {});
+}
+
 // A JPEG with `n` comments of the largest size after its start.
 QByteArray yorumlu_jpeg(int n) {
     QByteArray j = kodla(opak_resim(64, 64), "jpeg");
@@ -197,6 +230,9 @@ TEST_F(NesneResmiOku, YaniltanDosyalarSinirliBellekteCizilirYaDaReddedilir) {
     dev = QImage();
     const std::string buyuk = "picture too large to load (";
     const std::string taninmaz = "cannot identify image file '";
+    // 7.9 MB of text stored in 8 KB; fifty of them make a file of 400 KB that inflates to 395 MB.
+    const QByteArray uzun_metin(7'900'000, 'a');
+    const QByteArray ztxt_50 = ztxt(uzun_metin).repeated(50), itxt_50 = itxt(uzun_metin).repeated(50);
     const std::vector<Durum> durumlar = {
         {"gif.png", [](const QString& a) { yaz(a, gif(14142, 14142)); }, buyuk + "14142 x 14142 pixels): 'gif.png'", 16},
         {"gif_kucuk.png", [](const QString& a) { yaz(a, gif(64, 64)); }, "", 16},
@@ -214,6 +250,15 @@ TEST_F(NesneResmiOku, YaniltanDosyalarSinirliBellekteCizilirYaDaReddedilir) {
         {"metinler.png", [](const QString& a) { yaz(a, tek_piksel_png(metin_parcasi(7'000'000).repeated(3))); },
          taninmaz + "metinler.png'", 16},
         {"metinli.png", [](const QString& a) { yaz(a, tek_piksel_png(metin_parcasi(1000))); }, "", 16},
+        // Compressed texts count at what they inflate to, wherever they lie. Two such texts are
+        // within the limits and drawn: libpng and Qt hold copies of them, about six times their size.
+        {"zTXt_50.png", [&](const QString& a) { yaz(a, tek_piksel_png(ztxt_50)); }, taninmaz + "zTXt_50.png'", 16},
+        {"zTXt_50_sonra.png", [&](const QString& a) { yaz(a, tek_piksel_png({}, ztxt_50)); },
+         taninmaz + "zTXt_50_sonra.png'", 16},
+        {"iTXt_50.png", [&](const QString& a) { yaz(a, tek_piksel_png(itxt_50)); }, taninmaz + "iTXt_50.png'", 16},
+        {"ico_zTXt_50.png", [&](const QString& a) { yaz(a, ico(tek_piksel_png(ztxt_50))); },
+         taninmaz + "ico_zTXt_50.png'", 16},
+        {"zTXt_2.png", [&](const QString& a) { yaz(a, tek_piksel_png(ztxt(uzun_metin), itxt(uzun_metin))); }, "", 160},
         {"yorumlar.jpg", [](const QString& a) { yaz(a, yorumlu_jpeg(260)); }, taninmaz + "yorumlar.jpg'", 16},
         {"yorumlu.jpg", [](const QString& a) { yaz(a, yorumlu_jpeg(2)); }, "", 16},
         // 200 megapixels that only Qt's decoder reads, whole, at one byte a pixel.
@@ -230,6 +275,47 @@ TEST_F(NesneResmiOku, YaniltanDosyalarSinirliBellekteCizilirYaDaReddedilir) {
         EXPECT_LE(s.tepe_artisi_mib, d.en_fazla_mib);
         QFile::remove(d.ad);
     }
+}
+
+// A picture with a few texts of its own (a title, a comment, an author), in each kind of text chunk
+// and on both sides of its pixels, is drawn as the same picture without them; the texts are
+// there for libpng (Qt reads them back).
+TEST_F(NesneResmiOku, SiradanMetinleriOlanResimMetinsizGibiCizilir) {
+    QImage r(4, 4, QImage::Format_ARGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) r.setPixel(x, y, qRgba(60 * x, 60 * y, 200 - 40 * x, 255 - 50 * y));
+    const QByteArray duz = kodla(r, "png");
+    QByteArray metinli = duz;
+    metinli.insert(duz.size() - 12, png_parcasi("iTXt", QByteArray("Author\0\1\0tr\0Yazar\0", 18) +
+                                                            sikistir(QStringLiteral("Ayşe Öğretmen").toUtf8())));
+    metinli.insert(8 + 25, png_parcasi("tEXt", QByteArray("Title\0Kesirler", 14)) +
+                               png_parcasi("zTXt", QByteArray("Comment\0\0", 9) + sikistir("Pasta dilimleri")));
+    yaz("duz.png", duz);
+    yaz("metinli.png", metinli);
+
+    const QImage qt = QImage("metinli.png");
+    EXPECT_EQ(qt.text("Title"), "Kesirler");
+    EXPECT_EQ(qt.text("Comment"), "Pasta dilimleri");
+    EXPECT_EQ(qt.text("Author"), QStringLiteral("Ayşe Öğretmen"));
+    const QImage beklenen = nesne_resmi_oku("duz.png");
+    ASSERT_EQ(beklenen.size(), QSize(100, 100));
+    EXPECT_EQ(nesne_resmi_oku("metinli.png"), beklenen);
+}
+
+// Memory that runs out in the middle of a reading ends in the picture report. The child's address
+// space leaves room for the decoded picture (64 MB) and not for its premultiplied copy; the same
+// child without the limit draws it.
+TEST_F(NesneResmiOku, BellekBitinceResimRaporuVerilir) {
+    yaz("tek_renk.png", tek_renk_png(4000, 4000));
+    EXPECT_EQ(cocukta_calistir([] { return oku_ya_da_rapor("tek_renk.png"); }).metin, "");
+    const CocukSonucu s = cocukta_calistir([] {
+        const rlim_t sinir = static_cast<rlim_t>(durum_kib("VmSize") * 1024 + 96 * (1 << 20));
+        const rlimit r{sinir, sinir};
+        if (::setrlimit(RLIMIT_AS, &r) != 0) return std::string("setrlimit");
+        return oku_ya_da_rapor("tek_renk.png");
+    });
+    EXPECT_FALSE(s.sinyalle_bitti);
+    EXPECT_EQ(s.metin, "cannot identify image file 'tek_renk.png'");
 }
 
 // Only a regular file is opened: a FIFO (whose opening would wait for a writer for ever) and a

@@ -73,8 +73,6 @@ QImage opak_resim(int genislik, int yukseklik) {
     return r;
 }
 
-namespace {
-
 long long durum_kib(const char* alan) {
     std::FILE* f = std::fopen("/proc/self/status", "r");
     if (!f) return -1;
@@ -86,8 +84,6 @@ long long durum_kib(const char* alan) {
     std::fclose(f);
     return deger;
 }
-
-}  // namespace
 
 CocukSonucu cocukta_calistir(const std::function<std::string()>& is) {
     // Qt's image plugins are loaded here, so that the child has nothing to load.

@@ -55,6 +55,8 @@ struct CocukSonucu {
     double tepe_artisi_mib = 0;
 };
 CocukSonucu cocukta_calistir(const std::function<std::string()>& is);
+// A field of /proc/self/status in KiB (VmHWM, VmSize); -1 where there is none.
+long long durum_kib(const char* alan);
 
 // A FIFO at `yol` whose writer waits for each reader: whenever something opens it for reading,
 // the writer gets in, writes a few bytes and closes, so that no reader waits for ever.

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
+#include <optional>
+
+#include <zlib.h>
 
 namespace {
 
@@ -65,6 +69,60 @@ bool tutulan_png_parcasi(const std::uint8_t* tur) {
     return std::any_of(std::begin(TURLER), std::end(TURLER), [tur](const char* t) { return std::memcmp(tur, t, 4) == 0; });
 }
 
+// Where the compressed text of a zTXt or iTXt chunk that ends at `son` starts, the reader at the
+// chunk's data; -1 for a text stored as it is or one libpng does not inflate (an unknown method).
+std::int64_t sikistirilmis_metin_yeri(ParcaliOkuyucu& p, const std::uint8_t* tur, std::int64_t son) {
+    const bool itxt = std::memcmp(tur, "iTXt", 4) == 0;
+    if (!itxt && std::memcmp(tur, "zTXt", 4) != 0) return -1;
+    auto bayt = [&p, son] { return p.konum() < son ? p.bayt() : -1; };
+    if (!p.sonrakine_gec(0, son)) return -1;  // past the keyword
+    if (itxt && bayt() != 1) return -1;       // the compression flag
+    if (bayt() != 0) return -1;               // the method: deflate, the only one
+    // An iTXt's language tag and translated keyword.
+    if (itxt && !(p.sonrakine_gec(0, son) && p.sonrakine_gec(0, son))) return -1;
+    return p.konum() < son ? p.konum() : -1;
+}
+
+// Inflates compressed texts into a small buffer that is thrown away, to count what libpng will
+// hold of them. One stream serves every chunk of a file.
+class MetinSayaci {
+public:
+    MetinSayaci() {
+        if (inflateInit(&z_) != Z_OK) throw std::bad_alloc();
+    }
+    ~MetinSayaci() { inflateEnd(&z_); }
+    MetinSayaci(const MetinSayaci&) = delete;
+    MetinSayaci& operator=(const MetinSayaci&) = delete;
+
+    // Bytes that the stream from the reader's position up to `son` inflates to, counted until its
+    // end, an error, or a count past `sinir`, where it stops.
+    std::int64_t acilan(ParcaliOkuyucu& p, std::int64_t son, std::int64_t sinir) {
+        inflateReset(&z_);
+        z_.avail_in = 0;
+        std::int64_t n = 0;
+        for (;;) {
+            if (z_.avail_in == 0) {
+                const std::uint8_t* v = nullptr;
+                const std::int64_t k = p.al(v, son - p.konum());
+                if (k == 0) return n;
+                z_.next_in = const_cast<Bytef*>(v);
+                z_.avail_in = static_cast<uInt>(k);
+            }
+            z_.next_out = cikti_;
+            z_.avail_out = sizeof cikti_;
+            const int r = inflate(&z_, Z_NO_FLUSH);
+            n += static_cast<std::int64_t>(sizeof cikti_ - z_.avail_out);
+            if (n > sinir) return n;
+            if (r == Z_BUF_ERROR && z_.avail_in == 0) continue;  // wants more input
+            if (r != Z_OK) return n;
+        }
+    }
+
+private:
+    z_stream z_{};
+    Bytef cikti_[16 * 1024];
+};
+
 // The PNG that starts at `yer` and ends at `son` at the latest.
 void png_yuru(ResimDosyasi& dosya, std::int64_t yer, std::int64_t son, ResimBasligi& b) {
     std::uint8_t ihdr[25];
@@ -75,17 +133,28 @@ void png_yuru(ResimDosyasi& dosya, std::int64_t yer, std::int64_t son, ResimBasl
         if (ihdr[24] == 16) b.bit = 64;
     }
     ParcaliOkuyucu p(dosya, yer + 8, son);
+    std::optional<MetinSayaci> sayac;
     std::int64_t ek_veri = 0;
     std::uint8_t c[8];
     while (p.oku(c, 8)) {
         const quint32 uzunluk = qFromBigEndian<quint32>(c);
         if (uzunluk > 0x7FFFFFFFu) throw okunamayan_resim(dosya.yol());
+        const std::int64_t veri = p.konum(), veri_sonu = veri + uzunluk;
         if (tutulan_png_parcasi(c + 4)) {
-            ek_veri += uzunluk;
-            if (uzunluk > PNG_PARCA_SINIRI || ek_veri > RESIM_EK_VERI_SINIRI) throw okunamayan_resim(dosya.yol());
+            if (uzunluk > PNG_PARCA_SINIRI) throw okunamayan_resim(dosya.yol());
+            // A compressed text counts at what it inflates to, its stored bytes when they are more.
+            std::int64_t tutulan = uzunluk;
+            if (const std::int64_t metin = sikistirilmis_metin_yeri(p, c + 4, veri_sonu); metin >= 0) {
+                const std::int64_t onek = metin - veri;
+                const std::int64_t sinir = std::min(PNG_PARCA_SINIRI, RESIM_EK_VERI_SINIRI - ek_veri) - onek;
+                if (!sayac) sayac.emplace();
+                tutulan = std::max(tutulan, onek + sayac->acilan(p, veri_sonu, std::max<std::int64_t>(sinir, 0)));
+            }
+            ek_veri += tutulan;
+            if (tutulan > PNG_PARCA_SINIRI || ek_veri > RESIM_EK_VERI_SINIRI) throw okunamayan_resim(dosya.yol());
         }
         if (std::memcmp(c + 4, "IEND", 4) == 0) break;
-        p.git(p.konum() + uzunluk + 4);  // the data and its CRC
+        p.git(veri_sonu + 4);  // past the data and its CRC
     }
 }
 

@@ -35,7 +35,8 @@ struct ResimBasligi {
 // Reads the kind and size, and walks the structure: a JPEG's segments, a PNG's chunks (also of
 // a PNG inside an ICO), a GIF's blocks up to its first frame. Raises okunamayan_resim for a
 // file of a known kind whose bytes give no size, that claims side data beyond
-// PNG_PARCA_SINIRI or RESIM_EK_VERI_SINIRI, or that shrank while it was read.
+// PNG_PARCA_SINIRI or RESIM_EK_VERI_SINIRI (a compressed text at what it inflates to), or that
+// shrank while it was read.
 ResimBasligi resim_basligi(ResimDosyasi& dosya);
 
 // What the first bytes of a BMP say, its height always positive.

@@ -87,15 +87,25 @@ bool ParcaliOkuyucu::oku(void* hedef, int n) {
     return true;
 }
 
-bool ParcaliOkuyucu::sonrakine_gec(std::uint8_t b) {
-    while (doldur()) {
+bool ParcaliOkuyucu::sonrakine_gec(std::uint8_t b, std::int64_t sinir) {
+    const std::int64_t son = sinir < 0 ? son_ : std::min(sinir, son_);
+    while (konum_ < son && doldur()) {
         const std::uint8_t* bas = tampon_.data() + (konum_ - tampon_yeri_);
-        const std::uint8_t* son = tampon_.data() + dolu_;
-        if (const void* f = std::memchr(bas, b, static_cast<std::size_t>(son - bas))) {
+        const std::uint8_t* bitis = tampon_.data() + (std::min(son, tampon_yeri_ + dolu_) - tampon_yeri_);
+        if (const void* f = std::memchr(bas, b, static_cast<std::size_t>(bitis - bas))) {
             konum_ = tampon_yeri_ + (static_cast<const std::uint8_t*>(f) - tampon_.data()) + 1;
             return true;
         }
-        konum_ = tampon_yeri_ + dolu_;
+        konum_ = tampon_yeri_ + (bitis - tampon_.data());
     }
     return false;
+}
+
+std::int64_t ParcaliOkuyucu::al(const std::uint8_t*& veri, std::int64_t n) {
+    if (n <= 0 || !doldur()) return 0;
+    const std::int64_t i = konum_ - tampon_yeri_;
+    const std::int64_t k = std::min(n, dolu_ - i);
+    veri = tampon_.data() + i;
+    konum_ += k;
+    return k;
 }

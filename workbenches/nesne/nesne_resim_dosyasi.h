@@ -52,8 +52,12 @@ public:
     int bayt();
     // Exactly `n` bytes; false at the end.
     bool oku(void* hedef, int n);
-    // Past the next byte equal to `b`; false (at the end) when there is none.
-    bool sonrakine_gec(std::uint8_t b);
+    // Past the next byte equal to `b` before `sinir` (the reader's end when not given); false,
+    // at `sinir` or the end, when there is none.
+    bool sonrakine_gec(std::uint8_t b, std::int64_t sinir = -1);
+    // The bytes from the position on that the buffer holds, at most `n`, passed over: their
+    // count (0 at the end) and `veri` pointing at them until the next read.
+    std::int64_t al(const std::uint8_t*& veri, std::int64_t n);
 
 private:
     bool doldur();

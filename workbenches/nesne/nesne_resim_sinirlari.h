@@ -38,7 +38,11 @@ inline constexpr int NESNE_RESMI_AYIRMA_SINIRI_MIB =
     static_cast<int>((NESNE_RESMI_TAM_COZUM_BAYTI + (1 << 20) - 1) / (1 << 20));
 // Side data that the decoders keep in memory as they meet it (texts, colour profiles, Exif): at
 // most this much per chunk or segment that libpng holds (libpng's own default), and this much in
-// all per file; a file that claims more is refused before a decoder sees it.
+// all per file; a file that claims more is refused before a decoder sees it. A compressed text
+// (zTXt, or iTXt with its compression flag set) counts at what it inflates to, its stored bytes
+// when they are more: a few kilobytes stored may inflate to megabytes, which libpng holds and Qt
+// copies into the picture. The walk inflates it into a small buffer it throws away and stops as
+// soon as a limit is passed, so its own work stays within the limits whatever the chunks' count.
 inline constexpr std::int64_t PNG_PARCA_SINIRI = 8'000'000;
 inline constexpr std::int64_t RESIM_EK_VERI_SINIRI = 16LL * 1024 * 1024;
 

@@ -7,9 +7,12 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <new>
 #include <optional>
 
-QImage nesne_resmi_oku(const QString& yol, ResimCozumIzi* iz) {
+namespace {
+
+QImage resmi_oku(const QString& yol, ResimCozumIzi* iz) {
     ResimCozumIzi yerel;
     ResimCozumIzi& i = iz ? *iz : yerel;
     i = ResimCozumIzi{};
@@ -51,4 +54,16 @@ QImage nesne_resmi_oku(const QString& yol, ResimCozumIzi* iz) {
     i.cozulen = i.ara = resim.size();
     i.en_buyuk_tampon_bayt = resim.sizeInBytes() + 4LL * resim.width() * resim.height();
     return lanczos_boyutlandir(std::move(resim), NESNE_RESMI_KENARI, NESNE_RESMI_KENARI);
+}
+
+}  // namespace
+
+QImage nesne_resmi_oku(const QString& yol, ResimCozumIzi* iz) {
+    // Memory that runs out anywhere in the reading (in Qt's decoder, in a buffer of ours) leaves
+    // a picture that cannot be read, reported as any other.
+    try {
+        return resmi_oku(yol, iz);
+    } catch (const std::bad_alloc&) {
+        throw okunamayan_resim(yol);
+    }
 }

@@ -15,7 +15,8 @@
 
 // Reads the file at `yol`, converts it to RGBA and resizes it to 100 x 100. Raises ResimHatasi
 // when the path is not a regular file, the file is no picture that can be read (memory running
-// out while it is read too), it is too large, or it shrinks while it is read. `iz`, when given, records how the pixels were read.
+// out while it is read too), it is too large, or it shrinks while it is read. `iz`, when given,
+// records how the pixels were read.
 QImage nesne_resmi_oku(const QString& yol, ResimCozumIzi* iz = nullptr);
 
 // Called, when set, once the file's structure has been checked and before its pixels are decoded

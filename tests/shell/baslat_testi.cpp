@@ -59,60 +59,6 @@ TEST_F(Baslatma, VeritabaniAcilamazsaDurum1RaporVeAnaPencereYok) {
     db_servis.reset();
 }
 
-// After start-up Qt's own texts are Turkish: the picture chooser that a label row's "Resim Seç"
-// opens shows its captions and buttons in Turkish, and so does a line edit's context menu. What a
-// file says for a report stays as the system words it.
-TEST_F(Baslatma, QtYazilariTurkceDosyaHatalariSisteminSozuyle) {
-    QStringList diyalog_yazilari;
-    QStringList menu_yazilari;
-    QString dosya_hatasi;
-    const int kod = program_calistir(*qApp, 0, [&](VelmoraUygulamasi& app) {
-        for (QPushButton* b : app.buton_frame->findChildren<QPushButton*>())
-            if (b->text() == QStringLiteral("Nesne Grafiği")) b->click();
-        NesneGrafigiTezgahi* nesne = nullptr;
-        for (QWidget* w : app.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (auto* n = dynamic_cast<NesneGrafigiTezgahi*>(w)) nesne = n;
-        ASSERT_NE(nesne, nullptr);
-        nesne->entry_veriler->setText(QStringLiteral("Elma"));
-        nesne->nesne_satirlarini_olustur();
-        // Runs inside the chooser's own event loop, once it is open.
-        QTimer::singleShot(0, &app, [&] {
-            QWidget* acik = QApplication::activeModalWidget();
-            auto* d = qobject_cast<QFileDialog*>(acik);
-            EXPECT_NE(d, nullptr) << "no picture chooser open";
-            if (d) {
-                for (QLabel* l : d->findChildren<QLabel*>())
-                    if (l->isVisible()) diyalog_yazilari << l->text();
-                for (QPushButton* b : d->findChildren<QPushButton*>())
-                    if (b->isVisible()) diyalog_yazilari << b->text();
-            }
-            if (acik) acik->close();
-        });
-        nesne->veri_kontrolleri.bul(QStringLiteral("Elma"))->buton->click();
-        // Closed without a choice: the row has no picture.
-        EXPECT_FALSE(nesne->veri_kontrolleri.bul(QStringLiteral("Elma"))->resim_yolu.has_value());
-
-        std::unique_ptr<QMenu> menu(nesne->entry_veriler->createStandardContextMenu());
-        for (QAction* a : menu->actions()) menu_yazilari << a->text().section(QLatin1Char('\t'), 0, 0);
-        QFile yok(QStringLiteral("yok/resim.png"));
-        EXPECT_FALSE(yok.open(QIODevice::ReadOnly));
-        dosya_hatasi = yok.errorString();
-        QTimer::singleShot(0, &app, [&app] { app.close(); });
-    });
-    // The next case starts with Qt's texts as the test main left them.
-    delete qt_cevirilerini_yukle();
-    db_servis.reset();
-
-    EXPECT_EQ(kod, 0);
-    for (const char* yazi : {"Arama konumu:", "Dosya a&dı:", "Dosyaların türü:", "&Aç", "İptal"})
-        EXPECT_TRUE(diyalog_yazilari.contains(QString::fromUtf8(yazi))) << yazi << " not in " << diyalog_yazilari.join('|').toStdString();
-    for (const char* yazi : {"Look in:", "File &name:", "Files of type:", "&Open", "Cancel"})
-        EXPECT_FALSE(diyalog_yazilari.contains(QString::fromUtf8(yazi))) << yazi;
-    for (const char* yazi : {"&Geri al", "Ke&s", "&Kopyala", "Ya&pıştır", "Sil", "Tümünü Seç"})
-        EXPECT_TRUE(menu_yazilari.contains(QString::fromUtf8(yazi))) << yazi << " not in " << menu_yazilari.join('|').toStdString();
-    EXPECT_EQ(dosya_hatasi.toStdString(), "No such file or directory");
-}
-
 namespace {
 
 // A PNG file of exactly `bayt` bytes (the bytes past its end are what a reader skips), last
@@ -129,10 +75,12 @@ void png_yaz(const QString& ad, qint64 bayt, const QDateTime& zaman) {
 }
 
 // Starts the program, opens the picture chooser from the row "Elma"'s "Resim Seç" and runs
-// `icinde` while it is open (closing it after, if still open). Returns the row's picture.
-std::optional<QString> secici_ile(const std::function<void(QFileDialog&)>& icinde) {
+// `icinde` while it is open (closing it after, if still open), then `sonra` in the window. Returns
+// the row's picture.
+std::optional<QString> secici_ile(const std::function<void(QFileDialog&)>& icinde,
+                                  const std::function<void(NesneGrafigiTezgahi&)>& sonra = {}) {
     std::optional<QString> secilen;
-    program_calistir(*qApp, 0, [&](VelmoraUygulamasi& app) {
+    const int kod = program_calistir(*qApp, 0, [&](VelmoraUygulamasi& app) {
         for (QPushButton* b : app.buton_frame->findChildren<QPushButton*>())
             if (b->text() == QStringLiteral("Nesne Grafiği")) b->click();
         NesneGrafigiTezgahi* nesne = nullptr;
@@ -141,6 +89,7 @@ std::optional<QString> secici_ile(const std::function<void(QFileDialog&)>& icind
         ASSERT_NE(nesne, nullptr);
         nesne->entry_veriler->setText(QStringLiteral("Elma"));
         nesne->nesne_satirlarini_olustur();
+        // Runs inside the chooser's own event loop, once it is open.
         QTimer::singleShot(0, &app, [&] {
             auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             EXPECT_NE(d, nullptr) << "no picture chooser open";
@@ -152,8 +101,11 @@ std::optional<QString> secici_ile(const std::function<void(QFileDialog&)>& icind
         });
         nesne->veri_kontrolleri.bul(QStringLiteral("Elma"))->buton->click();
         secilen = nesne->veri_kontrolleri.bul(QStringLiteral("Elma"))->resim_yolu;
+        if (sonra) sonra(*nesne);
         QTimer::singleShot(0, &app, [&app] { app.close(); });
     });
+    EXPECT_EQ(kod, 0);
+    // The next case starts with Qt's texts as the test main left them.
     delete qt_cevirilerini_yukle();
     db_servis.reset();
     return secilen;
@@ -183,6 +135,38 @@ QMap<QString, QStringList> liste_yazilari(QFileDialog& d, const QStringList& adl
 }
 
 }  // namespace
+
+// After start-up Qt's own texts are Turkish: the picture chooser that a label row's "Resim Seç"
+// opens shows its captions and buttons in Turkish, and so does a line edit's context menu. What a
+// file says for a report stays as the system words it.
+TEST_F(Baslatma, QtYazilariTurkceDosyaHatalariSisteminSozuyle) {
+    QStringList diyalog_yazilari;
+    QStringList menu_yazilari;
+    QString dosya_hatasi;
+    const std::optional<QString> secilen = secici_ile(
+        [&](QFileDialog& d) {
+            for (QLabel* l : d.findChildren<QLabel*>())
+                if (l->isVisible()) diyalog_yazilari << l->text();
+            for (QPushButton* b : d.findChildren<QPushButton*>())
+                if (b->isVisible()) diyalog_yazilari << b->text();
+        },
+        [&](NesneGrafigiTezgahi& nesne) {
+            std::unique_ptr<QMenu> menu(nesne.entry_veriler->createStandardContextMenu());
+            for (QAction* a : menu->actions()) menu_yazilari << a->text().section(QLatin1Char('\t'), 0, 0);
+            QFile yok(QStringLiteral("yok/resim.png"));
+            EXPECT_FALSE(yok.open(QIODevice::ReadOnly));
+            dosya_hatasi = yok.errorString();
+        });
+    // Closed without a choice: the row has no picture.
+    EXPECT_FALSE(secilen.has_value());
+    for (const char* yazi : {"Arama konumu:", "Dosya a&dı:", "Dosyaların türü:", "&Aç", "İptal"})
+        EXPECT_TRUE(diyalog_yazilari.contains(QString::fromUtf8(yazi))) << yazi << " not in " << diyalog_yazilari.join('|').toStdString();
+    for (const char* yazi : {"Look in:", "File &name:", "Files of type:", "&Open", "Cancel"})
+        EXPECT_FALSE(diyalog_yazilari.contains(QString::fromUtf8(yazi))) << yazi;
+    for (const char* yazi : {"&Geri al", "Ke&s", "&Kopyala", "Ya&pıştır", "Sil", "Tümünü Seç"})
+        EXPECT_TRUE(menu_yazilari.contains(QString::fromUtf8(yazi))) << yazi << " not in " << menu_yazilari.join('|').toStdString();
+    EXPECT_EQ(dosya_hatasi.toStdString(), "No such file or directory");
+}
 
 // The list of the picture chooser in Turkish, whatever the system's locale: a folder's kind, a
 // file's size, date and kind. Run under both locales by the case below.

@@ -115,46 +115,22 @@ void BM_Kagit(benchmark::State& state) {
     }
     veri_esitle = esitle;
 }
-BENCHMARK_TEMPLATE(BM_Kagit, SutunGrafigiTezgahi, &CalismaOrtami::sutun)
-    ->Name("Kagit/sutun")
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2);
-BENCHMARK_TEMPLATE(BM_Kagit, SutunGrafigiTezgahi, &CalismaOrtami::sutun, true)
-    ->Name("Kagit/sutun/esitlemesiz")
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2);
-BENCHMARK_TEMPLATE(BM_Kagit, SiklikTablosuTezgahi, &CalismaOrtami::siklik)
-    ->Name("Kagit/siklik")
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2);
-BENCHMARK_TEMPLATE(BM_Kagit, SiklikTablosuTezgahi, &CalismaOrtami::siklik, true)
-    ->Name("Kagit/siklik/esitlemesiz")
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2);
-BENCHMARK_TEMPLATE(BM_Kagit, CeteleTablosuTezgahi, &CalismaOrtami::cetele)
-    ->Name("Kagit/cetele")
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2);
-BENCHMARK_TEMPLATE(BM_Kagit, CeteleTablosuTezgahi, &CalismaOrtami::cetele, true)
-    ->Name("Kagit/cetele/esitlemesiz")
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2);
-BENCHMARK_TEMPLATE(BM_Kagit, SekilGrafigiTezgahi, &CalismaOrtami::sekil)
-    ->Name("Kagit/sekil")
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2);
-BENCHMARK_TEMPLATE(BM_Kagit, SekilGrafigiTezgahi, &CalismaOrtami::sekil, true)
-    ->Name("Kagit/sekil/esitlemesiz")
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2);
-BENCHMARK_TEMPLATE(BM_Kagit, NesneGrafigiTezgahi, &CalismaOrtami::nesne)
-    ->Name("Kagit/nesne")
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2);
-BENCHMARK_TEMPLATE(BM_Kagit, NesneGrafigiTezgahi, &CalismaOrtami::nesne, true)
-    ->Name("Kagit/nesne/esitlemesiz")
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2);
+// Each worksheet with the sync and without it, side by side.
+template <typename Tezgah_, Tezgah_* (CalismaOrtami::*Doldur)()>
+bool kagit_kaydet(const std::string& ad) {
+    benchmark::RegisterBenchmark(("Kagit/" + ad).c_str(), BM_Kagit<Tezgah_, Doldur>)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2);
+    benchmark::RegisterBenchmark(("Kagit/" + ad + "/esitlemesiz").c_str(), BM_Kagit<Tezgah_, Doldur, true>)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2);
+    return true;
+}
+[[maybe_unused]] const bool kagitlar = kagit_kaydet<SutunGrafigiTezgahi, &CalismaOrtami::sutun>("sutun") &&
+                                       kagit_kaydet<SiklikTablosuTezgahi, &CalismaOrtami::siklik>("siklik") &&
+                                       kagit_kaydet<CeteleTablosuTezgahi, &CalismaOrtami::cetele>("cetele") &&
+                                       kagit_kaydet<SekilGrafigiTezgahi, &CalismaOrtami::sekil>("sekil") &&
+                                       kagit_kaydet<NesneGrafigiTezgahi, &CalismaOrtami::nesne>("nesne");
 
 // ---- Batch of five ---------------------------------------------------------------------------
 
